@@ -1,0 +1,5 @@
+#include "app/GlobalApp.h"
+
+GlobalApp gApp;
+
+GlobalApp::GlobalApp() : QObject(nullptr) {}

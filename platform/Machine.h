@@ -1,0 +1,84 @@
+#pragma once
+// A described computer: when $VARNEL_MACHINE names a machine file, the drive map, the stand-in
+// tools and the smartctl wrapper answer from it instead of from this computer's own disks.
+//
+// The file is JSON. Relative paths are taken from the machine file's folder.
+// {
+//   "disks": [ { "image": "disk0.img", "sectors": 2097152, "removable": false,
+//                "model": "...", "serial": "...", "firmware": "...",
+//                "interface": "IDE" | "SCSI" | "USB", "mediaType": "SSD" | "HDD" | "Unspecified",
+//                "status": "OK", "boot": true, "system": true,
+//                "smartctl": { "a": "reports/x-a.txt", "c": "...", "selftest": "..." },
+//                "identify": "blocks/x-identify.bin", "smartData": "blocks/x-data.bin",
+//                "smartThresholds": "blocks/x-thresh.bin",
+//                "badSectors": [ 1000, [2000, 2047] ],
+//                "layout": { ... partition table written by the demo generator ... } } ],
+//   "volumes": [ { "letter": "C", "disk": 0, "startSector": 2048, "sectors": 1000000,
+//                  "fileSystem": "NTFS", "freeBytes": 123, "label": "System",
+//                  "encrypted": false } ]
+// }
+#include <QJsonObject>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace platform {
+
+struct MachineDisk {
+    int number = 0;             // disk n of "\\.\PHYSICALDRIVEn": its place in "disks"
+    QString image;              // absolute path of the image file or block device
+    quint64 sectors = 0;        // size in 512-byte sectors
+    bool removable = false;
+    QString model, serial, firmware;
+    QString interfaceType;      // as WMIC names it: "IDE", "SCSI", "USB"
+    QString mediaType;          // "SSD", "HDD", "Unspecified"
+    QString status = QStringLiteral("OK");
+    bool boot = false;
+    bool system = false;
+    QString reportA, reportC, reportSelfTest;   // recorded smartctl outputs (absolute paths)
+    QString identifyBlock, smartDataBlock, smartThresholdBlock;  // 512-byte device-control blocks
+    QVector<QPair<quint64, quint64>> badSectors; // inclusive sector ranges that fail to read
+    QJsonObject raw;            // the whole entry, for readers of further keys
+
+    bool IsBadSector(quint64 sector) const;
+    // True when any sector of [first, first + count) is unreadable.
+    bool HasBadSector(quint64 first, quint64 count) const;
+};
+
+struct MachineVolume {
+    QChar letter;               // 'C'; a null QChar for an unlettered partition
+    int disk = -1;              // index into disks
+    quint64 startSector = 0;    // first sector on the disk
+    quint64 sectors = 0;
+    QString fileSystem;         // "NTFS", "FAT32", "exFAT", "ext4", ...
+    quint64 freeBytes = 0;
+    QString label;
+    bool encrypted = false;
+    QJsonObject raw;
+};
+
+struct Machine {
+    QString path;               // the machine file
+    QString folder;             // its folder, for relative paths
+    QVector<MachineDisk> disks;
+    QVector<MachineVolume> volumes;
+
+    const MachineDisk* Disk(int n) const;
+    const MachineVolume* VolumeByLetter(QChar letter) const;
+    QString Resolve(const QString& relative) const;
+};
+
+// Parses a machine file. On failure returns null and, when `error` is given, says why.
+std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error = nullptr);
+
+// The machine of $VARNEL_MACHINE, loaded once per process and per file name; null on the host.
+// A machine file that cannot be read is reported on stderr and yields a machine without disks,
+// never a silent fall-back to the host's real disks.
+std::shared_ptr<const Machine> CurrentMachine();
+
+// True when $VARNEL_MACHINE is set.
+bool OnMachineFile();
+
+}  // namespace platform

@@ -1,0 +1,21 @@
+// Tools whose queries are not answered yet: each says so as the Windows tool says it knows no such verb.
+#include "platform/systools/Tools.h"
+
+#include <cstdio>
+
+namespace {
+int Unsupported(const char* tool) {
+    std::fprintf(stderr, "%s: this query is not supported\n", tool);
+    return 1;
+}
+}  // namespace
+
+int RunWmic(const QStringList&) { return Unsupported("WMIC"); }
+int RunPowerShell(const QStringList&) { return Unsupported("powershell"); }
+int RunDiskpart(const QStringList&) { return Unsupported("diskpart"); }
+int RunManageBde(const QStringList&) { return Unsupported("manage-bde"); }
+int RunTasklist(const QStringList&) { return Unsupported("tasklist"); }
+int RunFindstr(const QStringList&) { return Unsupported("findstr"); }
+int RunTaskkill(const QStringList&) { return Unsupported("taskkill"); }
+int RunShutdown(const QStringList&) { return Unsupported("shutdown"); }
+int RunBitsadmin(const QStringList&) { return Unsupported("bitsadmin"); }
