@@ -1,0 +1,16 @@
+#pragma once
+// Monitor DPI and work area, available before the application object exists.
+#include <QRect>
+
+namespace platform {
+
+// DPI of the primary monitor: $VARNEL_DPI when set, else the X server's Xft.dpi resource, else
+// the screen's physical DPI, else 96.
+int PrimaryMonitorDpi();
+
+// Work area of the primary monitor (screen less panels): $VARNEL_WORKAREA ("x,y,w,h" or "wxh")
+// when set, else the X server's _NET_WORKAREA, else the whole screen; an empty rectangle when
+// there is no display.
+QRect PrimaryWorkArea();
+
+}  // namespace platform
