@@ -1,0 +1,40 @@
+#pragma once
+// Small helpers of the widget tests: language and scale set-up, synthesised mouse events.
+#include "app/GlobalApp.h"
+#include "ui/LayoutStandIn.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
+
+inline void SetLanguage(layout::Lang lang) {
+    UiLanguageFlags f;
+    f.German = lang == layout::DE;
+    f.French = lang == layout::FR;
+    f.Italian = lang == layout::IT;
+    f.Spanish = lang == layout::ES;
+    f.Japanese = lang == layout::JA;
+    f.Chinese = lang == layout::CN;
+    f.Korean = lang == layout::KO;
+    f.English = lang == layout::EN;
+    f.Dutch = lang == layout::DU;
+    f.Brazil = lang == layout::BR;
+    f.Hindi = lang == layout::HI;
+    gApp.UiLanguage = f;
+}
+
+inline void SendMouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButton button,
+                      Qt::MouseButtons held) {
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+}
+
+// Presses at `press`, moves by `delta` with the button held, releases; returns how far the window moved.
+inline QPoint Drag(QWidget* w, const QPoint& press, const QPoint& delta, Qt::MouseButton button = Qt::LeftButton) {
+    const QPoint before = w->pos();
+    SendMouse(w, QEvent::MouseButtonPress, press, button, button);
+    SendMouse(w, QEvent::MouseMove, press + delta, Qt::NoButton, button);
+    const QPoint moved = w->pos() - before;
+    SendMouse(w, QEvent::MouseButtonRelease, press + delta, button, Qt::NoButton);
+    return moved;
+}
