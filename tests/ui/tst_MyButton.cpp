@@ -64,7 +64,8 @@ private slots:
         layout->addWidget(back);
         first->setChecked(true);
         column.show();
-        column.activateWindow();
+        QApplication::setActiveWindow(&column);
+        QVERIFY(QTest::qWaitForWindowActive(&column));
         QTest::mouseClick(second, Qt::LeftButton);
         for (int i = 0; i < 4; ++i) {
             QTest::keyClick(&column, Qt::Key_Tab);
