@@ -227,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPictures)
+QTEST_MAIN(TestPictures)
 #include "tst_pictures.moc"
