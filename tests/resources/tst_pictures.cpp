@@ -10,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImageReader>
+#include <QMovie>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -98,6 +99,15 @@ private slots:
             for (int x = 0; x < first.width() && !painted; ++x)
                 painted = qAlpha(first.pixel(x, y)) != 0;
         QVERIFY2(painted, qPrintable(path + QLatin1String(" is empty")));
+        if (frames > 1) { // an animation that stands still shows no progress
+            const QImage second = reader.read().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(second.size(), size);
+            QVERIFY2(second != first, qPrintable(path + QLatin1String(" does not move")));
+            QMovie movie(path); // the waiting pictures run until stopped
+            QVERIFY(movie.isValid());
+            QCOMPARE(movie.frameCount(), frames);
+            QCOMPARE(movie.loopCount(), -1);
+        }
     }
 
     void manifestRejectsBadRows_data()
