@@ -31,6 +31,7 @@ CloneWarning::CloneWarning(QWidget* parent) : OffsetDragWindow<QDialog>(parent) 
     ApplyLayout();
     WarningLook::Window(this, tr("Varnel Kestrix"));
     ApplyDialogStyle();
+    DialogStyle::FitFont(WarningLbl, QFont(QStringLiteral("Segoe UI SemiBold"), 24));
 }
 
 void CloneWarning::ApplyLayout() { ApplyRows(this, kLayout); }
@@ -74,6 +75,7 @@ void CloneWarning::changeEvent(QEvent* event) {
         retranslateUi(this);
         SetTexts();
         ApplyLayout();
+        DialogStyle::FitFont(WarningLbl, QFont(QStringLiteral("Segoe UI SemiBold"), 24));
     }
     QDialog::changeEvent(event);
 }

@@ -1,5 +1,6 @@
 #include "ui/DialogStyle.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -60,6 +61,13 @@ void WhiteWindow(QWidget* window) {
     SetInAllGroups(pal, QPalette::Window, Qt::white);
     window->setPalette(pal);
     window->setAutoFillBackground(true);
+}
+
+void FitFont(QLabel* label, const QFont& designed) {
+    QFont font = designed;
+    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
+        font.setPointSize(font.pointSize() - 1);
+    label->setFont(font);
 }
 
 void PlainTextLabel(QLabel* label) {

@@ -2,6 +2,7 @@
 // The shared look of the panels and warning dialogs: title band, grey border, white window,
 // picture paths by image tier and the button faces.
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class QFrame;
@@ -31,6 +32,9 @@ void TitleBand(QLabel* band);
 void GreyBorder(QFrame* frame, const QColor& disabled = QColor(150, 150, 150));
 // White window background in every colour group, filled.
 void WhiteWindow(QWidget* window);
+// Sets `label`'s font to `designed`, stepped down a point at a time while its one-line text is
+// wider than the label: a substitute for a missing design font may run wider.
+void FitFont(QLabel* label, const QFont& designed);
 // A label that shows outside strings (disk model, serial): plain text, never rich text or links.
 void PlainTextLabel(QLabel* label);
 

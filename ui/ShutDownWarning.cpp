@@ -39,6 +39,8 @@ ShutDownWarning::ShutDownWarning(QWidget* parent) : OffsetDragWindow<QDialog>(pa
                                    tr("Varnel Kestrix"));
     ApplyLayout();
     ApplyDialogStyle();
+    TemperatureWarningLook::FitWarningWord({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,
+                                            WarningBigLbl, ImageLbl});
     connect(OkButton, &QPushButton::clicked, this, &ShutDownWarning::OnOk);
     connect(ShutDownButton, &QPushButton::clicked, this, [this] {
         if (m_ShutDownAction) m_ShutDownAction();
@@ -82,6 +84,8 @@ void ShutDownWarning::changeEvent(QEvent* event) {
         setWindowTitle(tr("Varnel Kestrix"));
         SetTexts();
         ApplyLayout();
+        TemperatureWarningLook::FitWarningWord({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl,
+                                                WarningTxtLbl, WarningBigLbl, ImageLbl});
     }
     QDialog::changeEvent(event);
 }

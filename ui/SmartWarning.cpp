@@ -38,6 +38,8 @@ SmartWarning::SmartWarning(QWidget* parent) : OffsetDragWindow<QDialog>(parent) 
                                    tr("Varnel Kestrix"));
     ApplyLayout();
     ApplyDialogStyle();
+    TemperatureWarningLook::FitWarningWord({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,
+                                            WarningBigLbl, ImageLbl});
     connect(OkButton, &QPushButton::clicked, this, &SmartWarning::OnOk);
     connect(DontShowButton, &QPushButton::clicked, this, &SmartWarning::OnDontShowClicked);
     hide();
@@ -76,6 +78,8 @@ void SmartWarning::changeEvent(QEvent* event) {
         retranslateUi(this);
         SetTexts();
         ApplyLayout();
+        TemperatureWarningLook::FitWarningWord({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl,
+                                                WarningTxtLbl, WarningBigLbl, ImageLbl});
     }
     QDialog::changeEvent(event);
 }

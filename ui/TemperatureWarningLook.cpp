@@ -44,6 +44,10 @@ void Style(const Parts& p) {
     p.image->setScaledContents(true);
 }
 
+void FitWarningWord(const Parts& p) {
+    DialogStyle::FitFont(p.warning, QFont(QStringLiteral("Segoe UI SemiBold"), 26));
+}
+
 void Texts(const Parts& p, const QString& title, const QString& warning, const QString& text,
            const QString& bigText) {
     p.title->setText(title);

@@ -28,6 +28,8 @@ struct Parts {
 void Window(const Parts& parts, const QString& title);
 // Fonts, colours, texts and the picture.
 void Style(const Parts& parts);
+// The big "Warning" at its designed size, or smaller when the text would be clipped.
+void FitWarningWord(const Parts& parts);
 // The texts that follow the language.
 void Texts(const Parts& parts, const QString& title, const QString& warning, const QString& text,
            const QString& bigText);

@@ -213,6 +213,20 @@ private slots:
         }
     }
 
+    // The big warning word is never clipped, whatever font stands in for the design font.
+    void warningWordFits() {
+        for (float scale : {1.0f, 1.5f}) {
+            gApp.UiScale = scale;
+            CloneWarning clone;
+            ShutDownWarning shutDown;
+            SmartWarning smart;
+            for (QLabel* word : {clone.WarningLbl, shutDown.WarningLbl, smart.WarningLbl}) {
+                QVERIFY(word->fontMetrics().horizontalAdvance(word->text()) <= word->width());
+                QVERIFY(word->font().pointSize() >= 6);
+            }
+        }
+    }
+
     void infoPanelOkHides() {
         gApp.UiScale = 1.0f;
         InfoDialogClass info;

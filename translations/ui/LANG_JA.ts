@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Select target disk to start cloning process.</source>
-        <translation>クローンを開始するにはターゲットディスクを選択してください。</translation>
+        <translation>クローンを開始するには、コピー先を選択してください。</translation>
     </message>
 </context>
 <context>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Scan results will be lost if you move away from this screen. </source>
-        <translation>この画面から移動すると、スキャン結果は失われます。</translation>
+        <translation>画面を移動するとスキャン結果は失われます。</translation>
     </message>
     <message>
         <source>Do you want to move away from this screen?</source>
