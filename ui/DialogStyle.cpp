@@ -1,6 +1,5 @@
 #include "ui/DialogStyle.h"
 
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -64,10 +63,13 @@ void WhiteWindow(QWidget* window) {
 }
 
 void FitFont(QLabel* label, const QFont& designed) {
+    // Measured through the label: its font resolves against the parent's before it is drawn.
     QFont font = designed;
-    while (font.pointSize() > 6 && QFontMetrics(font).horizontalAdvance(label->text()) > label->width())
-        font.setPointSize(font.pointSize() - 1);
     label->setFont(font);
+    while (font.pointSize() > 6 && label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+        font.setPointSize(font.pointSize() - 1);
+        label->setFont(font);
+    }
 }
 
 void PlainTextLabel(QLabel* label) {
