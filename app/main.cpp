@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
-#include <QSharedMemory>
 #include <QTimer>
 
 #include "app/AppState.h"
@@ -60,9 +59,8 @@ int main(int argc, char* argv[]) {
     SubstituteInterfaceFonts(languageType);
 
     // Locals end in reverse order: the guard, the second settings object, the application, the first.
-    QSharedMemory guard;
-    SetInstanceKey(guard);
-    if (!AcquireInstanceGuard(guard)) {
+    const std::unique_ptr<QSharedMemory> guard = AcquireInstanceGuard();
+    if (!guard) {
         const QString text = QCoreApplication::translate(
             "main", "Varnel Kestrix already running. Cannot start more than one instance of the application.");
         qWarning().noquote() << text;
