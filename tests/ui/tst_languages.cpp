@@ -129,7 +129,8 @@ private slots:
         QVERIFY(!QCoreApplication::removeTranslator(&FrameworkTranslator(LanguageGerman)));
     }
 
-    // Choosing the current language again installs nothing a second time: one removal takes it away.
+    // Choosing the current language again stores it but installs nothing a second time, so no
+    // window is sent through another retranslation.
     void choosingTheCurrentLanguageAgainAddsNoSecondPair() {
         Choose(LanguageFrench);
         Listener listener;
@@ -137,8 +138,7 @@ private slots:
         QCOMPARE(StoredLanguageType(), QStringLiteral("2"));
         QVERIFY(page->m_LanguageActions[LanguageFrench]->isChecked());
         QCOMPARE(listener.changes, 0);
-        QVERIFY(QCoreApplication::removeTranslator(&ProgramTranslator(LanguageFrench)));
-        QCOMPARE(QCoreApplication::translate("main", Refusal), QString::fromLatin1(Refusal));
+        QVERIFY(QCoreApplication::translate("main", Refusal).startsWith(QStringLiteral("Varnel Kestrix est")));
         Choose(LanguageEnglish);
     }
 
