@@ -12,6 +12,7 @@
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserName.h"
+#include "resources/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
 
@@ -41,6 +42,7 @@ int main(int argc, char* argv[]) {
 
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
+    VkInitResources();
     ArmTestQuitTimer();
 
     LaunchArgument = LaunchArgumentOf(argc, argv);
