@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="de_DE" sourcelanguage="en_US">
+<TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>CloneWarning</name>
     <message>
@@ -25,21 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CloningWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Starten</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
     <name>CloseWgt</name>
     <message>
         <source>Exit</source>
@@ -55,21 +40,6 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
-    </message>
-</context>
-<context>
-    <name>ConfermDlg</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
     </message>
 </context>
 <context>
@@ -89,28 +59,6 @@
     <message>
         <source>Select target disk to start cloning process.</source>
         <translation>Wählen Sie einen Zieldatenträger, um das Klonen zu starten.</translation>
-    </message>
-</context>
-<context>
-    <name>DestinitionWarningDailog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>InfoDialog</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -143,21 +91,6 @@
     </message>
 </context>
 <context>
-    <name>ScanSwitchWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-</context>
-<context>
     <name>SelfTestNotSupported</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -177,14 +110,50 @@
     </message>
 </context>
 <context>
-    <name>SelftestNotSupportDialog</name>
+    <name>Settings</name>
     <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
+        <source>English</source>
+        <translation>Englisch</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Koreanisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Portugiesisch (Brasilien)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
     </message>
 </context>
 <context>
@@ -222,32 +191,6 @@
     </message>
 </context>
 <context>
-    <name>SmallMsg</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SmartShutdownDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>ShutDown</source>
-        <translation>Herunterfahren</translation>
-    </message>
-</context>
-<context>
     <name>SmartWarning</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -268,36 +211,6 @@
     <message>
         <source>Your hard disk&apos;s temperature has exceeded threshold value. This may damage hard disk. It is advisable to shutdown the system immediately.</source>
         <translation>Die Temperatur Ihrer Festplatte hat den Schwellenwert überschritten. Dies kann die Festplatte beschädigen. Es wird empfohlen, das System sofort herunterzufahren.</translation>
-    </message>
-</context>
-<context>
-    <name>SmartWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Show this again</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>m_pCloseWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>Formular</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>Nein</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en_US" sourcelanguage="en_US">
+<TS version="2.1" language="en" sourcelanguage="en">
 <context>
     <name>CloneWarning</name>
     <message>
@@ -25,21 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CloningWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>CloseWgt</name>
     <message>
         <source>Exit</source>
@@ -55,21 +40,6 @@
     <message>
         <source>Information</source>
         <translation>Information</translation>
-    </message>
-</context>
-<context>
-    <name>ConfermDlg</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
     </message>
 </context>
 <context>
@@ -89,28 +59,6 @@
     <message>
         <source>Select target disk to start cloning process.</source>
         <translation>Select target disk to start cloning process.</translation>
-    </message>
-</context>
-<context>
-    <name>DestinitionWarningDailog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>InfoDialog</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -143,21 +91,6 @@
     </message>
 </context>
 <context>
-    <name>ScanSwitchWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-</context>
-<context>
     <name>SelfTestNotSupported</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -177,14 +110,50 @@
     </message>
 </context>
 <context>
-    <name>SelftestNotSupportDialog</name>
+    <name>Settings</name>
     <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
+        <source>English</source>
+        <translation>English</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>German</source>
+        <translation>German</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>French</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italian</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanish</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanese</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinese</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>Korean</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Dutch</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>Portuguese Brazil</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>Hindi</translation>
     </message>
 </context>
 <context>
@@ -222,32 +191,6 @@
     </message>
 </context>
 <context>
-    <name>SmallMsg</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SmartShutdownDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-    <message>
-        <source>ShutDown</source>
-        <translation>ShutDown</translation>
-    </message>
-</context>
-<context>
     <name>SmartWarning</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -268,36 +211,6 @@
     <message>
         <source>Your hard disk&apos;s temperature has exceeded threshold value. This may damage hard disk. It is advisable to shutdown the system immediately.</source>
         <translation>Your hard disk&apos;s temperature has exceeded threshold value. This may damage hard disk. It is advisable to shutdown the system immediately.</translation>
-    </message>
-</context>
-<context>
-    <name>SmartWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Show this again</source>
-        <translation>Don&apos;t Show this again</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
-    </message>
-</context>
-<context>
-    <name>m_pCloseWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>Form</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
     </message>
 </context>
 </TS>

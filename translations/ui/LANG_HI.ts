@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="hi_IN" sourcelanguage="en_US">
+<TS version="2.1" language="hi" sourcelanguage="en">
 <context>
     <name>CloneWarning</name>
     <message>
@@ -25,21 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CloningWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>प्रारंभ करें</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>रद्द करें</translation>
-    </message>
-</context>
-<context>
     <name>CloseWgt</name>
     <message>
         <source>Exit</source>
@@ -55,21 +40,6 @@
     <message>
         <source>Information</source>
         <translation>जानकारी</translation>
-    </message>
-</context>
-<context>
-    <name>ConfermDlg</name>
-    <message>
-        <source>Form</source>
-        <translation>फ़ॉर्म</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>नहीं</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>हाँ</translation>
     </message>
 </context>
 <context>
@@ -89,28 +59,6 @@
     <message>
         <source>Select target disk to start cloning process.</source>
         <translation>क्लोनिंग प्रक्रिया शुरू करने के लिए लक्ष्य डिस्क चुनें।</translation>
-    </message>
-</context>
-<context>
-    <name>DestinitionWarningDailog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-</context>
-<context>
-    <name>InfoDialog</name>
-    <message>
-        <source>Form</source>
-        <translation>फ़ॉर्म</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
     </message>
 </context>
 <context>
@@ -143,21 +91,6 @@
     </message>
 </context>
 <context>
-    <name>ScanSwitchWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>फ़ॉर्म</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>नहीं</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>हाँ</translation>
-    </message>
-</context>
-<context>
     <name>SelfTestNotSupported</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -177,14 +110,50 @@
     </message>
 </context>
 <context>
-    <name>SelftestNotSupportDialog</name>
+    <name>Settings</name>
     <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
+        <source>English</source>
+        <translation>अंग्रेज़ी</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
+        <source>German</source>
+        <translation>जर्मन</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>फ़्रेंच</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>इतालवी</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>स्पेनिश</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>जापानी</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>चीनी</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>कोरियाई</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>डच</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>पुर्तगाली (ब्राज़ील)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>हिन्दी</translation>
     </message>
 </context>
 <context>
@@ -222,32 +191,6 @@
     </message>
 </context>
 <context>
-    <name>SmallMsg</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>ठीक है</translation>
-    </message>
-</context>
-<context>
-    <name>SmartShutdownDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ठीक है</translation>
-    </message>
-    <message>
-        <source>ShutDown</source>
-        <translation>शटडाउन</translation>
-    </message>
-</context>
-<context>
     <name>SmartWarning</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -268,36 +211,6 @@
     <message>
         <source>Your hard disk&apos;s temperature has exceeded threshold value. This may damage hard disk. It is advisable to shutdown the system immediately.</source>
         <translation>आपकी हार्ड डिस्क का तापमान सीमा मान से अधिक हो गया है। इससे हार्ड डिस्क को नुकसान हो सकता है। सिस्टम को तुरंत बंद करने की सलाह दी जाती है।</translation>
-    </message>
-</context>
-<context>
-    <name>SmartWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Show this again</source>
-        <translation>फिर से न दिखाएँ</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>ठीक है</translation>
-    </message>
-</context>
-<context>
-    <name>m_pCloseWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>फ़ॉर्म</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>हाँ</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>नहीं</translation>
     </message>
 </context>
 </TS>

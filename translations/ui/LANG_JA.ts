@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en_US">
+<TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>CloneWarning</name>
     <message>
@@ -25,21 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CloningWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>開始</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-</context>
-<context>
     <name>CloseWgt</name>
     <message>
         <source>Exit</source>
@@ -55,21 +40,6 @@
     <message>
         <source>Information</source>
         <translation>情報</translation>
-    </message>
-</context>
-<context>
-    <name>ConfermDlg</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
     </message>
 </context>
 <context>
@@ -89,28 +59,6 @@
     <message>
         <source>Select target disk to start cloning process.</source>
         <translation>クローンを開始するには、コピー先を選択してください。</translation>
-    </message>
-</context>
-<context>
-    <name>DestinitionWarningDailog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>InfoDialog</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -143,21 +91,6 @@
     </message>
 </context>
 <context>
-    <name>ScanSwitchWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-</context>
-<context>
     <name>SelfTestNotSupported</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -177,14 +110,50 @@
     </message>
 </context>
 <context>
-    <name>SelftestNotSupportDialog</name>
+    <name>Settings</name>
     <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
+        <source>English</source>
+        <translation>英語</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>韓国語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>オランダ語</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>ポルトガル語 (ブラジル)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>ヒンディー語</translation>
     </message>
 </context>
 <context>
@@ -222,32 +191,6 @@
     </message>
 </context>
 <context>
-    <name>SmallMsg</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>SmartShutdownDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>ShutDown</source>
-        <translation>シャットダウン</translation>
-    </message>
-</context>
-<context>
     <name>SmartWarning</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -268,36 +211,6 @@
     <message>
         <source>Your hard disk&apos;s temperature has exceeded threshold value. This may damage hard disk. It is advisable to shutdown the system immediately.</source>
         <translation>ハードディスクの温度がしきい値を超えました。ハードディスクが損傷するおそれがあります。直ちにシステムをシャットダウンすることをお勧めします。</translation>
-    </message>
-</context>
-<context>
-    <name>SmartWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Show this again</source>
-        <translation>今後表示しない</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>m_pCloseWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>フォーム</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>はい</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>いいえ</translation>
     </message>
 </context>
 </TS>

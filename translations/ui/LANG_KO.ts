@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ko_KR" sourcelanguage="en_US">
+<TS version="2.1" language="ko" sourcelanguage="en">
 <context>
     <name>CloneWarning</name>
     <message>
@@ -25,21 +25,6 @@
     </message>
 </context>
 <context>
-    <name>CloningWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Start</source>
-        <translation>시작</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>취소</translation>
-    </message>
-</context>
-<context>
     <name>CloseWgt</name>
     <message>
         <source>Exit</source>
@@ -55,21 +40,6 @@
     <message>
         <source>Information</source>
         <translation>정보</translation>
-    </message>
-</context>
-<context>
-    <name>ConfermDlg</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>아니요</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>예</translation>
     </message>
 </context>
 <context>
@@ -89,28 +59,6 @@
     <message>
         <source>Select target disk to start cloning process.</source>
         <translation>복제를 시작하려면 대상 디스크를 선택하십시오.</translation>
-    </message>
-</context>
-<context>
-    <name>DestinitionWarningDailog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>InfoDialog</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
     </message>
 </context>
 <context>
@@ -143,21 +91,6 @@
     </message>
 </context>
 <context>
-    <name>ScanSwitchWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>아니요</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>예</translation>
-    </message>
-</context>
-<context>
     <name>SelfTestNotSupported</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -177,14 +110,50 @@
     </message>
 </context>
 <context>
-    <name>SelftestNotSupportDialog</name>
+    <name>Settings</name>
     <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
+        <source>English</source>
+        <translation>영어</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>확인</translation>
+        <source>German</source>
+        <translation>독일어</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>프랑스어</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>이탈리아어</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>스페인어</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>일본어</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>중국어</translation>
+    </message>
+    <message>
+        <source>Korean</source>
+        <translation>한국어</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>네덜란드어</translation>
+    </message>
+    <message>
+        <source>Portuguese Brazil</source>
+        <translation>포르투갈어(브라질)</translation>
+    </message>
+    <message>
+        <source>Hindi</source>
+        <translation>힌디어</translation>
     </message>
 </context>
 <context>
@@ -222,32 +191,6 @@
     </message>
 </context>
 <context>
-    <name>SmallMsg</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>SmartShutdownDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-    <message>
-        <source>ShutDown</source>
-        <translation>시스템 종료</translation>
-    </message>
-</context>
-<context>
     <name>SmartWarning</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -268,36 +211,6 @@
     <message>
         <source>Your hard disk&apos;s temperature has exceeded threshold value. This may damage hard disk. It is advisable to shutdown the system immediately.</source>
         <translation>하드 디스크 온도가 임계값을 초과했습니다. 하드 디스크가 손상될 수 있습니다. 즉시 시스템을 종료하는 것이 좋습니다.</translation>
-    </message>
-</context>
-<context>
-    <name>SmartWarningDialog</name>
-    <message>
-        <source>Varnel Kestrix</source>
-        <translation>Varnel Kestrix</translation>
-    </message>
-    <message>
-        <source>Don&apos;t Show this again</source>
-        <translation>다시 표시 안 함</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>확인</translation>
-    </message>
-</context>
-<context>
-    <name>m_pCloseWgt</name>
-    <message>
-        <source>Form</source>
-        <translation>폼</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>예</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>아니요</translation>
     </message>
 </context>
 </TS>
