@@ -1,6 +1,7 @@
 #include "ui/LayoutStandIn.h"
 
 #include "app/GlobalApp.h"
+#include "ui/Languages.h"
 
 #include <QWidget>
 
@@ -26,18 +27,8 @@ float SnapScale(float scale) {
 }
 
 Lang CurrentLang() {
-    const UiLanguageFlags& f = gApp.UiLanguage;
-    if (f.German) return DE;
-    if (f.French) return FR;
-    if (f.Italian) return IT;
-    if (f.Spanish) return ES;
-    if (f.Japanese) return JA;
-    if (f.Chinese) return CN;
-    if (f.Korean) return KO;
-    if (f.Dutch) return DU;
-    if (f.Brazil) return BR;
-    if (f.Hindi) return HI;
-    return EN;
+    // Lang's bits follow the "LanguageType" numbering.
+    return static_cast<Lang>(1u << CurrentUiLanguage());
 }
 
 QRect ValueFor(const LayoutRow& row, Lang lang) {

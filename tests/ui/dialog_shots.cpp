@@ -1,5 +1,5 @@
 // Draws every dialog of the family in a few languages and scales into PNG files, for looking
-// at them: dialog_shots <output folder> <folder of LANG_<CODE>.qm files> <scale>. The fonts
+// at them: dialog_shots <output folder> <VKXTranslation folder> <scale>. The fonts
 // follow the scale as the program's start-up arranges (QT_FONT_DPI = scale × 96).
 #include "UiTestSupport.h"
 
@@ -8,6 +8,7 @@
 #include "ui/CloseWgt.h"
 #include "ui/ConfarmetionClass.h"
 #include "ui/DestinitionWarning.h"
+#include "ui/Fonts.h"
 #include "ui/InfoDialogClass.h"
 #include "ui/QRoundProgressBar.h"
 #include "ui/ScanSwitchClass.h"
@@ -25,6 +26,12 @@
 #include <memory>
 
 namespace {
+int CurrentUiLanguageFor(layout::Lang lang) {
+    int type = 0;
+    while ((1u << type) != unsigned(lang)) ++type;
+    return type;
+}
+
 void Save(QWidget* w, const QString& path) {
     w->show();
     QApplication::processEvents();
@@ -46,7 +53,8 @@ int main(int argc, char** argv) {
         {"EN", layout::EN}, {"DE", layout::DE}, {"JA", layout::JA}, {"HI", layout::HI}};
     for (const auto& l : langs) {
         QTranslator translator;
-        translator.load(QStringLiteral("LANG_") + l.code, qmDir);
+        translator.load(QStringLiteral("LANG_") + l.code, qmDir + '/' + l.code);
+        SubstituteInterfaceFonts(CurrentUiLanguageFor(l.lang));
         app.installTranslator(&translator);
         SetLanguage(l.lang);
         {
