@@ -76,7 +76,7 @@ private:
         const QString yesNo[] = {QStringLiteral("No"), QStringLiteral("Yes")};
         Print(QStringLiteral("\r\n%1\r\n").arg(d->plainModel));
         Print(d->gpt ? QStringLiteral("Disk ID: {%1-0000-4000-8000-000000000000}\r\n").arg(d->index, 8, 16, QLatin1Char('0'))
-                     : QStringLiteral("Disk ID: %1\r\n").arg(0x5a000000 + d->index, 8, 16, QLatin1Char('0')).toUpper());
+                     : QStringLiteral("Disk ID: %1\r\n").arg(QString::number(0x5a000000 + d->index, 16).toUpper()));
         Print(QStringLiteral("Type   : %1\r\nStatus : Online\r\nPath   : 0\r\nTarget : %2\r\nLUN ID : 0\r\n")
                   .arg(d->busType).arg(d->index));
         Print(QStringLiteral("Current Read-only State : No\r\nRead-only  : No\r\n"));
