@@ -12,10 +12,11 @@
 //                "identify": "blocks/x-identify.bin", "smartData": "blocks/x-data.bin",
 //                "smartThresholds": "blocks/x-thresh.bin",
 //                "badSectors": [ 1000, [2000, 2047] ],
-//                "layout": { ... partition table written by the demo generator ... } } ],
+//                "layout": { ... partition table written by the demo generator ... },
+//                "scheme": "gpt" | "mbr", "wmiModel": "words of the disk query when not model + driver suffix" } ],
 //   "volumes": [ { "letter": "C", "disk": 0, "startSector": 2048, "sectors": 1000000,
 //                  "fileSystem": "NTFS", "freeBytes": 123, "label": "System",
-//                  "encrypted": false } ]
+//                  "encrypted": false, "type": "efi" | "basic" | "linux" | "0x07" ... } ]
 // }
 #include <QJsonObject>
 #include <QPair>

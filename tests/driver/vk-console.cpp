@@ -1,4 +1,5 @@
 // Console driver: lists the disks of the current machine (host or $VARNEL_MACHINE).
+#include "PrintInventory.h"
 #include "platform/HostDisks.h"
 #include "platform/Machine.h"
 
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
     } else {
         for (const auto& d : platform::ListHostDisks()) out << "disk " << d.number << ": " << d.model << " (" << d.node << ")\n";
     }
+    PrintInventory(out);
     return 0;
 }
