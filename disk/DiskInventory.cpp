@@ -1,14 +1,10 @@
 #include "disk/DiskInventory.h"
 
 #include "disk/CommandRunner.h"
-#include "disk/ToolReport.h"
-#include "disk/WmiQuery.h"
-
-#if __has_include("disk/SmartctlRuns.h")
 #include "disk/SmartReport.h"
 #include "disk/SmartctlRuns.h"
-#define VK_HAVE_SMARTCTL_IDENTITY 1
-#endif
+#include "disk/ToolReport.h"
+#include "disk/WmiQuery.h"
 
 #include <QDebug>
 
@@ -18,15 +14,10 @@ namespace {
 
 // The tool's model, serial number and firmware for one disk, copied into the node.
 void ReadToolIdentity(DiskInfoNode* node, bool trace) {
-#ifdef VK_HAVE_SMARTCTL_IDENTITY
     ReadSmartctlIdentity(node->Index, FixedText(node->InterfaceType), trace);
     CopyFixedText(node->SmartModel, ReportModelNumber);
     CopyFixedText(node->SmartSerial, ReportSerialNumber);
     CopyFixedText(node->SmartFirmware, ReportFirmwareVersion);
-#else
-    Q_UNUSED(node);
-    Q_UNUSED(trace);
-#endif
 }
 
 }  // namespace

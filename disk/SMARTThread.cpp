@@ -1,11 +1,7 @@
 #include "disk/SMARTThread.h"
 
 #include "disk/RefreshThread.h"
-
-#if __has_include("disk/SmartctlRuns.h")
 #include "disk/SmartctlRuns.h"
-#define VK_HAVE_SMARTCTL_RUNS 1
-#endif
 
 SMARTThread::SMARTThread() {
     connect(this, SIGNAL(ReadFinished(quint64)), this, SLOT(AnnounceRead(quint64)), Qt::QueuedConnection);
@@ -47,11 +43,7 @@ void SMARTThread::run() {
 }
 
 void SMARTThread::ReadDisk(int disk) {
-#ifdef VK_HAVE_SMARTCTL_RUNS
     RunSmartctlForDisk(disk);
-#else
-    Q_UNUSED(disk);
-#endif
 }
 
 void SMARTThread::AnnounceRead(quint64 request) {

@@ -59,6 +59,22 @@ private slots:
         QVERIFY(!QFile::exists(ReportPath("DiskInfo.txt")));
     }
 
+    void toolIdentityCompletesEachDisk() {
+        const QString demo = QStringLiteral(VK_BINARY_DIR "/demo-machine/machine.json");
+        if (!QFile::exists(demo)) QSKIP("the demo machine is not laid out");
+        qputenv("VARNEL_MACHINE", QFile::encodeName(demo));
+        LoadDiskDriveInfo();
+        fixture::UseMachine(machineDir, SampleMachine());
+        QStringList got;
+        for (const DiskInfoNode* n = DiskInfoList.First; n; n = n->Next)
+            got << FixedText(n->Model) + "|" + FixedText(n->SmartModel) + "|" + FixedText(n->SmartSerial) + "|" +
+                       FixedText(n->SmartFirmware);
+        QCOMPARE(got, (QStringList{"Halvard SSD S512 |Halvard SSD S512|HVS512A0001234|HV3Q1B6",
+                                   "Torvane HD2000 |Torvane HD2000|TV2K9F3C7711|TV01A0",
+                                   "Quillon NV1 1TB |Quillon NV1 1TB|QNV1T0000A5521|QN1.2.0",
+                                   "Pellmark Portable 1TB |Pellmark Portable 1TB|PMK1T88C0042|PM02"}));
+    }
+
     void utf16WithCarriageReturnsAndHeaderOnly_data() {
         QTest::addColumn<QByteArray>("report");
         QTest::addColumn<QStringList>("expected");
