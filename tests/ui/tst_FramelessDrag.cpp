@@ -84,6 +84,26 @@ private slots:
         QVERIFY(!DragArmed);
     }
 
+    // The main window's form: the move subtracts the press position in window coordinates.
+    void anchorForm() {
+        gApp.UiScale = 1.25f;
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.resize(300, 200);
+        window.move(40, 60);
+        window.show();
+        QPoint offset, anchor;
+        QMouseEvent press(QEvent::MouseButtonPress, QPoint(30, 32), window.mapToGlobal(QPoint(30, 32)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        FramelessDrag::OffsetPress(&window, offset, &press, &anchor);
+        QCOMPARE(anchor, QPoint(30, 32));
+        QMouseEvent move(QEvent::MouseMove, QPoint(50, 40), window.mapToGlobal(QPoint(50, 40)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        FramelessDrag::OffsetMove(&window, offset, &move, &anchor);
+        QCOMPARE(window.pos(), QPoint(60, 68));
+        FramelessDrag::OffsetRelease(nullptr);
+        QVERIFY(!DragArmed);
+    }
+
     // Labels in the band pass the press on to their window; buttons keep it.
     void pressOnChildren() {
         gApp.UiScale = 1.0f;
