@@ -10,6 +10,7 @@
 #endif
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -202,6 +203,7 @@ private slots:
     void realDisksThroughParser() {
         const QString dir = QStringLiteral(VK_FIXTURES_DIR);
         if (!QFileInfo(dir).isDir()) QSKIP("the real smartctl reports are not here");
+        QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));  // the parser echoes each line
         QTemporaryDir scratch;
         for (const RealReport& r : RealReports()) {
             const QString copy = scratch.filePath(QString::fromLatin1(r.file));

@@ -1,12 +1,12 @@
 #pragma once
 // Builds the parsed-report lists from rows, for tests of what reads them. Until the report parser
-// is part of the build, the report's process-wide values are defined here.
+// is part of the build (VK_HAVE_REPORT_PARSER), the report's process-wide values are defined here.
 #include "disk/SmartReport.h"
 
 #include <cstring>
 #include <vector>
 
-#if !__has_include("disk/SmartReportParser.h")
+#ifndef VK_HAVE_REPORT_PARSER
 RecordList<AtaAttributeRecord> AtaAttributeList;
 RecordList<NvmeHealthRecord> NvmeHealthList;
 bool SmartPassed = false;
@@ -17,8 +17,6 @@ QString ReportModelNumber;
 QString ReportSerialNumber;
 QString ReportFirmwareVersion;
 QString ReportAtaVersion;
-#else
-#define VK_HAVE_REPORT_PARSER 1
 #endif
 
 // One attribute row (name, raw value) or one health entry (name, value).
