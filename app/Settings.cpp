@@ -22,7 +22,7 @@ void Settings::CreateLanguageMenu() {
         action->setChecked(false);
         m_LanguageActions[entry.settingsNumber] = action;
     }
-    m_LanguageActions[CurrentUiLanguage()]->setChecked(true);
+    m_LanguageActions[static_cast<int>(CurrentUiLanguage())]->setChecked(true);
 
     m_pLanguageMenu = new QMenu(nullptr);
     for (const LanguageEntry& entry : kLanguages) {
@@ -45,7 +45,7 @@ void Settings::UpdateLanguageChecks() {
     for (QAction* action : m_LanguageActions) {
         if (action) action->setChecked(false);
     }
-    if (QAction* current = m_LanguageActions[CurrentUiLanguage()]) current->setChecked(true);
+    if (QAction* current = m_LanguageActions[static_cast<int>(CurrentUiLanguage())]) current->setChecked(true);
 }
 
 void Settings::ChangeLanguage(int type) {

@@ -20,7 +20,7 @@ float FitDisplayScale(float scale, const QRect& workArea) {
     return scale == 0.0f ? 1.0f : scale;
 }
 
-float SetUpDisplayEnvironment(QSettings& settings) {
+float SetUpDisplayEnvironment(platform::SettingsKey& settings) {
     const QString resize = QStringLiteral("ResizeAppforDPI");
     if (!settings.contains(resize)) settings.setValue(resize, QStringLiteral("true"));
     if (!settings.value(resize).toBool()) {

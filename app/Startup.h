@@ -3,7 +3,8 @@
 #include <QRect>
 #include <QString>
 
-class QSettings;
+#include "platform/SettingsFile.h"
+
 
 // The step rule of the display scale: for x in (1, 5] the largest multiple of 0.25 strictly below
 // x; 1.0 for exactly 0; 0 for anything else (at most 1, negative, above 5, not a number).
@@ -15,7 +16,7 @@ float FitDisplayScale(float scale, const QRect& workArea);
 // "ResizeAppforDPI" (written as true when absent) decides the display scale and the framework's
 // DPI environment (QT_FONT_DPI, or the fixed scale variables). Returns the display scale.
 // Must run before the application object exists.
-float SetUpDisplayEnvironment(QSettings& settings);
+float SetUpDisplayEnvironment(platform::SettingsKey& settings);
 
 // The first command-line argument unchanged, empty when there is none.
 QString LaunchArgumentOf(int argc, char** argv);

@@ -48,13 +48,6 @@ void SetUiLanguage(int type) {
     gApp.UiLanguage.*kLanguages[IsLanguage(type) ? type : LanguageEnglish].flag = true;
 }
 
-int CurrentUiLanguage() {
-    for (const LanguageEntry& entry : kLanguages) {
-        if (entry.settingsNumber != LanguageEnglish && gApp.UiLanguage.*entry.flag) return entry.settingsNumber;
-    }
-    return LanguageEnglish;
-}
-
 QString TranslationFolder(int type) {
     return platform::ProgramDir() + QStringLiteral("/VKXTranslation/") + QLatin1String(kLanguages[type].code);
 }
@@ -71,7 +64,7 @@ void LoadLanguageTranslators() {
                                     LanguageBrazil, LanguageHindi};
     TranslationDir = TranslationFolder(LanguageEnglish);
     ProgramTranslator(LanguageEnglish).load(QStringLiteral("LANG_EN"), TranslationDir);
-    const int current = CurrentUiLanguage();
+    const int current = static_cast<int>(CurrentUiLanguage());
     for (int type : loadOrder) {
         if (type != current) LoadPair(type);
     }

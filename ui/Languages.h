@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include "app/GlobalApp.h"
+#include "ui/LocalizedLayout.h"  // UiLang, CurrentUiLanguage
 
 class QTranslator;
 
@@ -41,9 +42,6 @@ int LanguageTypeFromValue(const QVariant& value);
 
 // Clears all eleven flags and sets the one of `type` (English when `type` is out of range).
 void SetUiLanguage(int type);
-
-// The language whose flag is set; English when none is.
-int CurrentUiLanguage();
 
 // <program folder>/VKXTranslation/<CODE>
 QString TranslationFolder(int type);

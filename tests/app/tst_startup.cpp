@@ -103,7 +103,9 @@ private slots:
         QProcess server;
         server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("1920x1080x24"), QStringLiteral("-dpi"), QString::number(dpi),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                            // each reading opens and closes its own connection: no reset in between
+                            QStringLiteral("-noreset")});
         QVERIFY(server.waitForStarted());
         QByteArray number;
         QTRY_VERIFY_WITH_TIMEOUT((number += server.readAllStandardOutput()).endsWith('\n') ||
@@ -130,8 +132,8 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QString>("expected");
         QTest::newRow("none") << QStringList{"VarnelKestrix"} << QString();
-        QTest::newRow("clone") << QStringList{"VarnelKestrix", "CloneDisk####WDCWD10EZEX"}
-                               << QStringLiteral("CloneDisk####WDCWD10EZEX");
+        QTest::newRow("clone") << QStringList{"VarnelKestrix", "CloneDisk####TorvaneHD2000"}
+                               << QStringLiteral("CloneDisk####TorvaneHD2000");
         QTest::newRow("only the first") << QStringList{"VarnelKestrix", "a b", "second"} << QStringLiteral("a b");
     }
     void launchArgument() {

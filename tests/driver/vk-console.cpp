@@ -1,6 +1,7 @@
 // Console driver: lists the disks of the current machine (host or $VARNEL_MACHINE) and, for each,
 // runs the S.M.A.R.T. tool and prints the parsed report. With report files on the command line it
 // parses those instead. "-v" keeps the parser's debug stream.
+#include "PrintHealth.h"
 #include "PrintInventory.h"
 #include "app/GlobalApp.h"
 #include "disk/SmartReport.h"
@@ -70,6 +71,7 @@ void PrintNvmeRows(QTextStream& out) {
 void PrintParsedReport(QTextStream& out) {
     PrintIdentity(out);
     PrintVerdict(out);
+    PrintHealth(out);
     if (gApp.IsNvmeDisk)
         PrintNvmeRows(out);
     else

@@ -80,7 +80,7 @@ private slots:
         const UiLanguageFlags saved = gApp.UiLanguage;
         SetUiLanguage(LanguageTypeFromValue(stored));
         QCOMPARE(FlagsSet(), 1);
-        QCOMPARE(CurrentUiLanguage(), type);
+        QCOMPARE(static_cast<int>(CurrentUiLanguage()), type);
         gApp.UiLanguage = saved;
     }
 
