@@ -1,7 +1,7 @@
 #include "ui/CloneWarning.h"
 
 #include "ui/DialogStyle.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
 #include "ui/WarningLook.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "ui/ConfarmetionClass.h"
 
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
 #include "ui/PanelLook.h"
 
 #include <QEvent>

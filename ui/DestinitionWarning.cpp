@@ -1,7 +1,7 @@
 #include "ui/DestinitionWarning.h"
 
 #include "ui/DialogStyle.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
 #include "ui/PanelLook.h"
 #include "ui/WarningLook.h"
 

@@ -1,5 +1,7 @@
 #include "ui/DialogStyle.h"
 
+#include "ui/UiScale.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -11,8 +13,8 @@ const QString WhiteCaption = QStringLiteral("QPushButton {color : #ffffff;}");
 const QString BlackLabel = QStringLiteral("QLabel {color : #000000;}");
 
 QString TierPicture(const QString& tier, const QString& file, bool untieredAt96) {
+    if (untieredAt96) return TieredImagePath(tier, file);
     if (tier.isEmpty()) return QString();
-    if (untieredAt96 && tier == QLatin1String("96-DPI")) return QStringLiteral(":/images/") + file;
     return QStringLiteral(":/images/Resources/") + tier + '/' + file;
 }
 

@@ -2,7 +2,8 @@
 
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
+#include "ui/UiScale.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,7 +32,7 @@ void OffsetRelease(QMouseEvent*) {
 }
 
 bool IsInTitleStrip(const QPoint& point) {
-    return QRect(0, 0, layout::Scaled(800), layout::Scaled(30)).contains(point);
+    return QRect(0, 0, Scaled(800), Scaled(30)).contains(point);
 }
 
 void StripPress(QWidget* window, QPoint& offset, QMouseEvent* event) {

@@ -1,6 +1,6 @@
 #include "ui/InfoDialogClass.h"
 
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
 #include "ui/PanelLook.h"
 
 #include <QEvent>

@@ -1,7 +1,8 @@
 #include "ui/PanelLook.h"
 
 #include "ui/DialogStyle.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
+#include "ui/UiScale.h"
 
 #include <QFont>
 #include <QFrame>
@@ -31,20 +32,20 @@ void TextLine(QLabel* line, int points, bool bold, bool wrap) {
 }
 
 void PictureAndSize(QWidget* panel, QLabel* picture, Picture which) {
-    const QString tier = layout::DpiImageTier();
+    const QString tier = CurrentImageTier();
     const QString path = which == Picture::Question
                              ? DialogStyle::TierPicture(tier, QStringLiteral("img_Question.png"))
                              : DialogStyle::TierPicture(tier, QStringLiteral("img_SelectRegion.png"), true);
     if (!path.isEmpty()) picture->setPixmap(QPixmap(path));
-    panel->setFixedSize(layout::Scaled(400), layout::Scaled(140));
+    panel->setFixedSize(Scaled(400), Scaled(140));
 }
 
 void Button(QPushButton* button) {
-    button->setStyleSheet(DialogStyle::BigButtonFace(layout::DpiImageTier()) + DialogStyle::BlackCaption);
+    button->setStyleSheet(DialogStyle::BigButtonFace(CurrentImageTier()) + DialogStyle::BlackCaption);
 }
 
 int SecondLinePoints() {
-    return layout::CurrentLang() == layout::HI ? 9 : 8;
+    return CurrentUiLanguage() == UiLang::Hindi ? 9 : 8;
 }
 
 }  // namespace PanelLook

@@ -1,6 +1,6 @@
 #include "ui/ScanSwitchClass.h"
 
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
 #include "ui/PanelLook.h"
 
 #include <QEvent>

@@ -2,7 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "platform/SettingsFile.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
 #include "ui/TemperatureWarningLook.h"
 
 #include <QEvent>
@@ -73,9 +73,8 @@ void ShutDownWarning::OnOk() { hide(); }
 
 void ShutDownWarning::OnDontShowClicked() {
     platform::SettingsKey key(gApp.SettingsKeyPath);
-    key.setValue(QStringLiteral("ShutDownDontShow"), QStringLiteral("true"));
+    key.setValue(QStringLiteral("ShutDownDontShow"), true);
     hide();
-    key.sync();
 }
 
 void ShutDownWarning::changeEvent(QEvent* event) {

@@ -3,7 +3,8 @@
 #include "app/GlobalApp.h"
 #include "ui/DialogStyle.h"
 #include "ui/FramelessDrag.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
+#include "ui/UiScale.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QTextBlockFormat>
 #include <QTextCursor>
 
-using layout::Scaled;
 
 namespace {
 // One set for every language.
@@ -54,7 +54,7 @@ void SmallMessageDlg::ApplyLayout() {
 }
 
 void SmallMessageDlg::BuildTitleBar() {
-    const QString tier = layout::DpiImageTier();
+    const QString tier = CurrentImageTier();
     const QString blank = DialogStyle::TierPicture(tier, QStringLiteral("img_BlankTitle.png"));
 
     auto* logo = PictureLabel(this, DialogStyle::TierPicture(tier, QStringLiteral("Varnel-Smart-16.png"), true));
@@ -145,7 +145,7 @@ void SmallMessageDlg::BuildMessageBody() {
     frameGrid->setRowStretch(3, 1);
     frameGrid->addWidget(BottomFrame, 4, 0);
 
-    const QString tier = layout::DpiImageTier();
+    const QString tier = CurrentImageTier();
     if (tier.isEmpty()) {
         OkButton->setStyleSheet(QString());
     } else {

@@ -2,7 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "platform/SettingsFile.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
 #include "ui/TemperatureWarningLook.h"
 
 #include <QEvent>
@@ -68,9 +68,8 @@ void SmartWarning::OnOk() { hide(); }
 
 void SmartWarning::OnDontShowClicked() {
     platform::SettingsKey key(gApp.SettingsKeyPath);
-    key.setValue(QStringLiteral("DontShow"), QStringLiteral("true"));
+    key.setValue(QStringLiteral("DontShow"), true);
     hide();
-    key.sync();
 }
 
 void SmartWarning::changeEvent(QEvent* event) {

@@ -2,7 +2,8 @@
 
 #include "app/GlobalApp.h"
 #include "ui/DialogStyle.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
+#include "ui/UiScale.h"
 
 #include <QDialog>
 #include <QFont>
@@ -28,8 +29,8 @@ void Text(QLabel* label, int points, bool bold) {
 }
 
 QString ResnapAndTier() {
-    gApp.UiScale = layout::SnapScale(gApp.UiScale);
-    return layout::DpiImageTier();
+    gApp.UiScale = SnapUiScale(gApp.UiScale);
+    return CurrentImageTier();
 }
 
 }  // namespace WarningLook

@@ -1,26 +1,18 @@
 #pragma once
 // Small helpers of the widget tests: language and scale set-up, synthesised mouse events.
 #include "app/GlobalApp.h"
-#include "ui/LayoutStandIn.h"
+#include "ui/LayoutRows.h"
+#include "ui/Languages.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
+// Sets the one language flag of `lang` (a single bit of layout::Lang).
 inline void SetLanguage(layout::Lang lang) {
-    UiLanguageFlags f;
-    f.German = lang == layout::DE;
-    f.French = lang == layout::FR;
-    f.Italian = lang == layout::IT;
-    f.Spanish = lang == layout::ES;
-    f.Japanese = lang == layout::JA;
-    f.Chinese = lang == layout::CN;
-    f.Korean = lang == layout::KO;
-    f.English = lang == layout::EN;
-    f.Dutch = lang == layout::DU;
-    f.Brazil = lang == layout::BR;
-    f.Hindi = lang == layout::HI;
-    gApp.UiLanguage = f;
+    int type = 0;
+    while ((1u << type) != unsigned(lang)) ++type;
+    SetUiLanguage(type);
 }
 
 inline void SendMouse(QWidget* w, QEvent::Type type, const QPoint& local, Qt::MouseButton button,
