@@ -1,5 +1,6 @@
 #include "ui/LayoutRows.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace layout {
@@ -22,6 +23,11 @@ void ApplyRows(QWidget* window, const std::vector<LayoutRow>& rows) {
         if (row.ops & Width) ApplyWidth(w, r);
         if (row.ops & Height) ApplyHeight(w, r);
         if (row.ops & Position) ApplyPosition(w, r);
+    }
+    const int inside = window->width() - 2;  // within the one-pixel border
+    for (QLabel* label : window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const int overhang = label->geometry().right() + 1 - inside;
+        label->setContentsMargins(0, 0, overhang > 0 ? overhang : 0, 0);
     }
 }
 

@@ -1,5 +1,5 @@
 // Draws every dialog of the family in a few languages and scales into PNG files, for looking
-// at them: dialog_shots <output folder> <VKXTranslation folder> <scale>. The fonts
+// at them: dialog_shots <output folder> <VKXTranslation folder> <scale> [codes]. The fonts
 // follow the scale as the program's start-up arranges (QT_FONT_DPI = scale × 96).
 #include "UiTestSupport.h"
 
@@ -49,9 +49,14 @@ int main(int argc, char** argv) {
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QString qmDir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
-    const struct { const char* code; layout::Lang lang; } langs[] = {
-        {"EN", layout::EN}, {"DE", layout::DE}, {"JA", layout::JA}, {"HI", layout::HI}};
-    for (const auto& l : langs) {
+    const struct { const char* code; layout::Lang lang; } all[] = {
+        {"EN", layout::EN}, {"DE", layout::DE}, {"FR", layout::FR}, {"IT", layout::IT}, {"ES", layout::ES},
+        {"JA", layout::JA}, {"CN", layout::CN}, {"KO", layout::KO}, {"DU", layout::DU}, {"BR", layout::BR},
+        {"HI", layout::HI}};
+    // The languages to draw: a comma-separated list of codes, English, German, Japanese and Hindi by default.
+    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
+    for (const auto& l : all) {
+        if (!wanted.contains(QLatin1String(l.code))) continue;
         QTranslator translator;
         translator.load(QStringLiteral("LANG_") + l.code, qmDir + '/' + l.code);
         SubstituteInterfaceFonts(CurrentUiLanguageFor(l.lang));

@@ -227,6 +227,20 @@ private slots:
         }
     }
 
+    // A label that the table places past the right border wraps inside the dialog.
+    void labelsStayInside() {
+        gApp.UiScale = 1.0f;
+        SetLanguage(FR);
+        SmartWarning smart;
+        QCOMPARE(smart.WarningTxtLbl->geometry(), QRect(356, 100, 300, 61));
+        const QRect text = smart.WarningTxtLbl->contentsRect().translated(smart.WarningTxtLbl->pos());
+        QVERIFY(text.right() < smart.width() - 1);
+        SetLanguage(EN);
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&smart, &change);
+        QCOMPARE(smart.WarningTxtLbl->contentsMargins(), QMargins());
+    }
+
     void infoPanelOkHides() {
         gApp.UiScale = 1.0f;
         InfoDialogClass info;

@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <translation>Advertência</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Hard Disk&apos;s temperature has reached the shutdown value.</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <translation>Advertência</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>Hard Disk&apos;s temperature exceed the threshold value.</source>

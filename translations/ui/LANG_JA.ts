@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>This action will create a clone of the source drive on the destination drive. Make sure that source and destination disk selection is correct since this operation is irreversible.</source>
-        <translation>この操作により、ソースドライブのクローンがコピー先ドライブに作成されます。この操作は元に戻せないため、ソースディスクとコピー先ディスクの選択が正しいことを確認してください。</translation>
+        <translation>ソースドライブのクローンをコピー先ドライブに作成します。この操作は元に戻せません。ソースとコピー先の選択が正しいか確認してください。</translation>
     </message>
     <message>
         <source>Existing data on the destination disk will be lost.</source>
