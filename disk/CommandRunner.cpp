@@ -45,12 +45,15 @@ int RunSilent(const char* command, const char* arguments) {
     posix_spawn_file_actions_init(&actions);
     for (int fd = 0; fd <= 2; ++fd)
         posix_spawn_file_actions_addopen(&actions, fd, "/dev/null", fd == 0 ? O_RDONLY : O_WRONLY, 0);
+    // No handle inheritance: a descriptor we hold (a disk, a report lock) must not live on in the tool.
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
     posix_spawnattr_t attr;
     posix_spawnattr_init(&attr);
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
 
     pid_t pid = -1;
-    const int rc = posix_spawn(&pid, interpreter.constData(), &actions, &attr, argv, environ);
+    // A bare interpreter name is looked up on the search path, as process creation does on Windows.
+    const int rc = posix_spawnp(&pid, interpreter.constData(), &actions, &attr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attr);
     if (rc != 0) return -1;

@@ -63,6 +63,11 @@ struct RecordList {
 extern RecordList<AtaAttributeRecord> AtaAttributeList;
 extern RecordList<NvmeHealthRecord> NvmeHealthList;
 extern bool SmartPassed;
+
+// The report's own verdict, from its "SMART overall-health self-assessment test result:" line.
+// Unlike SmartPassed (which the pages may replace) it tells a failing disk from one without a verdict.
+enum class SmartVerdict { None, Passed, Failed };
+extern SmartVerdict ReportVerdict;
 extern QString SmartReportPath;
 extern QString SmartDeviceArg;
 extern QString ReportModelNumber;

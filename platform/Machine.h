@@ -12,10 +12,14 @@
 //                "identify": "blocks/x-identify.bin", "smartData": "blocks/x-data.bin",
 //                "smartThresholds": "blocks/x-thresh.bin",
 //                "badSectors": [ 1000, [2000, 2047] ],
+//                "scheme": "gpt" | "mbr",   (the partition table the image generator lays)
 //                "layout": { ... partition table written by the demo generator ... } } ],
 //   "volumes": [ { "letter": "C", "disk": 0, "startSector": 2048, "sectors": 1000000,
 //                  "fileSystem": "NTFS", "freeBytes": 123, "label": "System",
-//                  "encrypted": false } ]
+//                  "encrypted": false,
+//                  "type": "0x07" | "efi" | "basic" | "linux",  (MBR type byte, or GPT type name)
+//                  "logical": true } ]  (MBR only: a logical drive inside the extended partition)
+// A volume without "letter" is an unlettered partition (an EFI or Linux partition).
 // }
 #include <QJsonObject>
 #include <QPair>

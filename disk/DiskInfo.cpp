@@ -1,0 +1,3 @@
+#include "disk/DiskInfo.h"
+
+DiskInfoListHead DiskInfoList;

@@ -1,0 +1,108 @@
+#include "disk/SmartctlRuns.h"
+
+#include "app/AppState.h"
+#include "app/GlobalApp.h"
+#include "disk/CommandRunner.h"
+#include "disk/DiskInfo.h"
+#include "disk/SmartReport.h"
+#include "disk/SmartReportParser.h"
+#include "disk/SmartReportText.h"
+#include "platform/Paths.h"
+
+#include <QStringList>
+
+const char kSmartReportName[] = "SMART.txt";
+
+QString SmartReportPath;
+QString SmartDeviceArg;
+
+QString SmartctlDeviceArgument(int disk, const QString& interfaceType) {
+    QString device;
+    if (disk >= 0 && disk <= 13) device = QStringLiteral("/dev/sd") + QChar('a' + disk);
+    if (interfaceType == QLatin1String("USB")) device.prepend(QStringLiteral(" -d sat,12 "));
+    return device;
+}
+
+QString DiskInterfaceType(int disk) {
+    for (const DiskInfoNode* node = DiskInfoList.First; node; node = node->Next) {
+        if (node->DriveItemId == 128 + disk)
+            return QString::fromUtf8(node->InterfaceType, static_cast<int>(qstrnlen(node->InterfaceType, sizeof node->InterfaceType)));
+    }
+    return QString();
+}
+
+QString SmartctlProgramPath() {
+    if (LaunchSource == QLatin1String("Schedular")) return gApp.SmartctlTempPath;
+    // Always the full path: the shell does not look in the current folder for a bare name.
+    return platform::ProgramDir() + QLatin1Char('/') + platform::ExecutableName(QStringLiteral("smartctl64Bit"));
+}
+
+QString SmartctlCommandLine(const QString& deviceArgument, const QString& reportPath) {
+    // The device argument is our own text ("/dev/sdX", " -d sat,12 "): it needs no quoting.
+    return ShellQuote(SmartctlProgramPath()) + QStringLiteral(" -a ") + deviceArgument +
+           QStringLiteral(" >> ") + ShellQuote(reportPath);
+}
+
+namespace {
+
+void RunInto(const QString& reportPath, const QString& deviceArgument) {
+    DeleteReport(reportPath);
+    RunSilent(SmartctlCommandLine(deviceArgument, reportPath).toUtf8().constData(), "");
+}
+
+}  // namespace
+
+void RunSmartctlForDisk(int disk) {
+    SmartReportPath = ReportPath(QLatin1String(kSmartReportName));
+    ReportLock lock(SmartReportPath);
+    SmartDeviceArg = SmartctlDeviceArgument(disk, DiskInterfaceType(disk));
+    qCDebug(lcSmart) << SmartDeviceArg;
+    RunInto(SmartReportPath, SmartDeviceArg);
+}
+
+void ReadSmartReport(int disk) {
+    const QString path = ReportPath(QLatin1String(kSmartReportName));
+    ReportLock lock(path);
+    RunInto(path, SmartctlDeviceArgument(disk, DiskInterfaceType(disk)));
+    DetectNvmeReport(path);
+    ParseSmartReport(path);
+}
+
+bool ReadIdentityLines(const QString& reportPath, bool traceSerial) {
+    QStringList lines;
+    if (!ReadReportLines(reportPath, &lines)) return false;
+    ReportSerialNumber.clear();
+    ReportFirmwareVersion.clear();
+    ReportModelNumber.clear();
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1String("START OF READ SMART DATA SECTION"))) break;
+        if (line.contains(QLatin1String("Device Model:")) || line.contains(QLatin1String("Model Number:"))) {
+            ReportModelNumber = SmartLineValue(line);
+        } else if (line.contains(QLatin1String("Serial Number:"))) {
+            ReportSerialNumber = SmartLineValue(line);
+            if (traceSerial) qCDebug(lcSmart) << ReportSerialNumber;
+        } else if (line.contains(QLatin1String("Firmware Version:"))) {
+            ReportFirmwareVersion = SmartLineValue(line);
+            break;
+        }
+    }
+    return true;
+}
+
+void ReadSmartctlIdentity(int disk, const QString& interfaceType, bool traceSerial) {
+    const QString path = ReportPath(QLatin1String(kSmartReportName));
+    ReportLock lock(path);
+    RunInto(path, SmartctlDeviceArgument(disk, interfaceType));
+    if (ReadIdentityLines(path, traceSerial)) DeleteReport(path);
+}
+
+void DetectNvmeReport(const QString& reportPath) {
+    QStringList lines;
+    if (!ReadReportLines(reportPath, &lines)) return;
+    for (const QString& line : lines) {
+        if (line.contains(QLatin1String("START OF READ SMART DATA SECTION")))
+            gApp.IsNvmeDisk = false;
+        else if (line.contains(QLatin1String("SMART/Health Information (NVMe Log")))
+            gApp.IsNvmeDisk = true;
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Runs of the S.M.A.R.T. tool for one disk into the report "SMART.txt", and the first readers of
+// that report: the identity lines and the NVMe test. Disk n is the n of "\\.\PHYSICALDRIVEn".
+#include <QString>
+
+// The fixed name of the report in the temporary folder.
+extern const char kSmartReportName[];
+
+// "/dev/sda" for disk 0 up to "/dev/sdn" for disk 13, empty for any other number; prefixed by
+// " -d sat,12 " when `interfaceType` is exactly "USB".
+QString SmartctlDeviceArgument(int disk, const QString& interfaceType);
+
+// The interface type of disk n in DiskInfoList (the node whose DriveItemId is 128 + n), or empty.
+QString DiskInterfaceType(int disk);
+
+// The tool to run: the temporary copy when the tray's last start came from the logon task
+// ("Schedular"), else the wrapper in the program folder.
+QString SmartctlProgramPath();
+
+// The whole command line for RunSilent: program " -a " device argument " >> " report path,
+// with the program and the report path quoted for the shell.
+QString SmartctlCommandLine(const QString& deviceArgument, const QString& reportPath);
+
+// The worker's run: sets SmartReportPath and SmartDeviceArg, runs the tool and leaves the report
+// for the caller to parse.
+void RunSmartctlForDisk(int disk);
+
+// Runs the tool for the disk, then DetectNvmeReport and ParseSmartReport on its report.
+void ReadSmartReport(int disk);
+
+// Runs the tool for the disk and reads the model, serial and firmware lines into the identity
+// strings, then deletes the report. `traceSerial` also writes the serial number to the debug
+// stream (the start-up loader's use).
+void ReadSmartctlIdentity(int disk, const QString& interfaceType, bool traceSerial = false);
+
+// Reads the identity lines of a report already on disk (the reading half of ReadSmartctlIdentity).
+// False, with the identity strings unchanged, when the report cannot be opened.
+bool ReadIdentityLines(const QString& reportPath, bool traceSerial = false);
+
+// Sets gApp.IsNvmeDisk from the report's section heading; leaves the file in place.
+void DetectNvmeReport(const QString& reportPath);
