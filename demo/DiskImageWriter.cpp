@@ -243,7 +243,20 @@ bool WriteNtfs(ImageFile& image, uint64_t start, uint64_t sectors) {
     s[68] = 0x01;                                // one-cluster index records
     Put64(s.data() + 72, SerialOf(start, sectors));
     Signature(s);
-    return image.WriteSector(start, s) && image.WriteSector(start + sectors - 1, s);
+    // File records 0 and 3 of the MFT and record 0 of its mirror, so that tools that look further accept it.
+    Sector record{};
+    std::memcpy(record.data(), "FILE", 4);
+    Put16(record.data() + 4, 0x30);              // update sequence offset
+    Put16(record.data() + 6, 3);
+    Put16(record.data() + 0x14, 0x38);           // first attribute
+    Put16(record.data() + 0x16, 1);              // in use
+    Put32(record.data() + 0x18, 0x40);
+    Put32(record.data() + 0x1C, 1024);
+    Put32(record.data() + 0x38, 0xFFFFFFFF);     // no attributes
+    const uint64_t mft = start + 8 * std::min<uint64_t>(786432, clusters / 3);
+    return image.WriteSector(start, s) && image.WriteSector(start + sectors - 1, s) &&
+           image.WriteSector(mft, record) && image.WriteSector(mft + 6, record) &&
+           image.WriteSector(start + 16, record);
 }
 
 bool WriteFat32(ImageFile& image, uint64_t start, uint64_t sectors, const QString& label, uint64_t freeBytes) {
