@@ -7,6 +7,7 @@
 #include "disk/SmartctlRuns.h"
 #include "platform/HostDisks.h"
 #include "platform/Machine.h"
+#include "tests/driver/PrintDriveList.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -120,5 +121,6 @@ int main(int argc, char** argv) {
     } else {
         for (const auto& d : platform::ListHostDisks()) PrintDisk(out, d.number, d.model + " (" + d.node + ")");
     }
+    PrintDriveList(out);
     return rc;
 }
