@@ -2,6 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "disk/PartitionWalk.h"
+#include "disk/RefreshThread.h"
 #include "platform/DeviceControl.h"
 #include "platform/Volumes.h"
 
@@ -359,7 +360,27 @@ void InstallDriveList(DriveListSet& set) {
     set = DriveListSet();
 }
 
+namespace {
+
+class FreshDriveListSet : public FreshDriveList {
+public:
+    DriveListSet set;
+    ~FreshDriveListSet() override { FreeDriveList(set); }
+    void Install() override { InstallDriveList(set); }
+};
+
+std::unique_ptr<FreshDriveList> BuildFreshDriveListSet() {
+    auto fresh = std::make_unique<FreshDriveListSet>();
+    fresh->set = BuildDriveListSet();
+    return fresh;
+}
+
+}  // namespace
+
+void RegisterDriveListRefresh() { BuildFreshDriveList = BuildFreshDriveListSet; }
+
 CCreateDiskDriveList::CCreateDiskDriveList() {
+    RegisterDriveListRefresh();
     DriveListSet empty;
     InstallDriveList(empty);
 }

@@ -5,7 +5,6 @@
 #include "platform/Machine.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 
 #include <cerrno>
@@ -54,8 +53,8 @@ bool Extents(DriveHandle& h, void* out, uint32_t outSize, uint32_t* returned) {
     struct Piece { int disk; quint64 start, length; };
     QVector<Piece> pieces;
     if (t.kind == DriveKindOnHost::HostVolume) {
-        for (const HostExtent& e : HostDeviceExtents(QFileInfo(t.path).fileName()))
-            pieces.append({e.diskNumber, e.startByte, e.lengthBytes});
+        for (const HostVolume& v : ListHostVolumes())
+            if (v.letter == t.letter && v.disk >= 0) pieces.append({v.disk, v.startSector * 512, v.sectors * 512});
     } else if (t.kind == DriveKindOnHost::MachineVolume && t.machine) {
         const MachineVolume* v = t.machine->VolumeByLetter(t.letter);
         if (!v) return Fail(ENOENT);

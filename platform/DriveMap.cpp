@@ -59,15 +59,12 @@ bool ResolveVolume(QChar letter, DriveTarget* target) {
     } else {
         for (const HostVolume& v : ListHostVolumes()) {
             if (v.letter != letter) continue;
-            if (v.devNode.isEmpty()) return false;
+            if (v.device.isEmpty()) return false;
             t.kind = DriveKindOnHost::HostVolume;
-            t.path = v.devNode;
-            const QVector<HostExtent> extents = HostDeviceExtents(v.devName);
-            if (!extents.isEmpty()) t.diskNumber = extents.first().diskNumber;
-            if (t.diskNumber >= 0) {
-                const QVector<HostDisk> disks = ListHostDisks();
-                if (t.diskNumber < disks.size()) t.removable = disks[t.diskNumber].removable;
-            }
+            t.path = QStringLiteral("/dev/") + v.device;
+            t.diskNumber = v.disk;
+            const QVector<HostDisk> disks = ListHostDisks();
+            if (v.disk >= 0 && v.disk < disks.size()) t.removable = disks[v.disk].removable;
             *target = t;
             return true;
         }

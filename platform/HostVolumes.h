@@ -1,6 +1,5 @@
 #pragma once
-// This computer's mounted volumes, lettered as Windows letters them: the root file system is C:,
-// the other mounted block-device volumes follow in mount order (D:, E:, ...).
+// This computer's own volumes and partitions, lettered and numbered as Windows would show them.
 #include <QChar>
 #include <QString>
 #include <QVector>
@@ -8,34 +7,42 @@
 namespace platform {
 
 struct HostVolume {
-    QChar letter;            // 'C', 'D', ...
-    QString mountPoint;      // "/", "/home"
-    QString fsType;          // the kernel's name: "ext4", "vfat", "ntfs3", "overlay"
-    QString devName;         // kernel name of the block device ("sda2", "dm-0"); empty without one
-    QString devNode;         // "/dev/sda2"; empty without a block device
+    QChar letter;            // 'C' for the root file system, then 'D', 'E', ... in mount order
+    QString mountPoint;      // "/", "/home", ...
+    QString device;          // kernel name of the mounted block device ("sda2", "dm-0"); empty for none
+    QString fileSystem;      // as Windows names it where it has a name ("NTFS", "FAT32", "exFAT"), else the kernel's
+    QString label;
+    int disk = -1;           // number of the host disk (ListHostDisks) that holds it, -1 when none
+    QString partition;       // kernel name of the partition it lies on ("sda2"), empty when on a whole disk
+    quint64 startSector = 0; // of that partition on its disk (512-byte sectors)
+    quint64 sectors = 0;
+    quint64 sizeBytes = 0;   // statvfs of the mount point
+    quint64 freeBytes = 0;
+    bool encrypted = false;  // on a dm-crypt (LUKS) mapping
 };
 
-// From `mountinfo` (normally /proc/self/mountinfo); `sysRoot` is for tests, normally "/sys".
-// Each block device gets one letter, at its first mount; pseudo file systems get none, except that
-// the root file system is always C: (it may have no block device, as in a container).
-QVector<HostVolume> ListHostVolumes(const QString& mountinfo = QStringLiteral("/proc/self/mountinfo"),
+struct HostPartition {
+    int disk = -1;           // host disk number
+    int number = 0;          // kernel partition number (sysfs "partition")
+    QString name;            // "sda1", "nvme0n1p2"
+    quint64 startSector = 0;
+    quint64 sectors = 0;
+};
+
+// The mounted volumes that get drive letters: the root file system as C:, then every other
+// file system mounted whole from a block device, in mount order (each device once), up to Z:.
+// `mountInfo` and `sysRoot` are for tests.
+QVector<HostVolume> ListHostVolumes(const QString& mountInfo = QStringLiteral("/proc/self/mountinfo"),
                                     const QString& sysRoot = QStringLiteral("/sys"));
 
-// The file-system name as Windows would give it: "NTFS", "FAT32", "exFAT"; other names stay as they are.
-QString WindowsFileSystemName(const QString& fsType);
+// The partitions of the host disks, disk by disk, each disk's by start sector.
+QVector<HostPartition> ListHostPartitions(const QString& sysRoot = QStringLiteral("/sys"));
 
-// One piece of a volume on a disk of ListHostDisks(): the disk's number and the byte range.
-struct HostExtent {
-    int diskNumber = -1;
-    quint64 startByte = 0;
-    quint64 lengthBytes = 0;
-};
+// The disk of a lettered volume as the volume-extent query gives it (its first extent's disk),
+// from the machine file or the host; -1 when the letter names no volume on a disk.
+int VolumeDiskNumber(QChar letter);
 
-// The disk pieces under a block device (a partition, a whole disk, or the partitions beneath a
-// device-mapper or md device). Empty when none lies on a listed disk.
-QVector<HostExtent> HostDeviceExtents(const QString& devName, const QString& sysRoot = QStringLiteral("/sys"));
-
-// The label of a host block device from /dev/disk/by-label; empty when it has none.
-QString HostVolumeLabel(const QString& devNode);
+// The Windows-style name of a kernel file-system type ("vfat" -> "FAT32", "ntfs3" -> "NTFS").
+QString WindowsFileSystemName(const QString& kernelType);
 
 }  // namespace platform

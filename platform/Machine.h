@@ -13,6 +13,7 @@
 //                "smartThresholds": "blocks/x-thresh.bin",
 //                "badSectors": [ 1000, [2000, 2047] ],
 //                "scheme": "gpt" | "mbr",   (the partition table the image generator lays)
+//                "wmiModel": "...",  (the disk query's model words, when not the model + driver suffix)
 //                "layout": { ... partition table written by the demo generator ... } } ],
 //   "volumes": [ { "letter": "C", "disk": 0, "startSector": 2048, "sectors": 1000000,
 //                  "fileSystem": "NTFS", "freeBytes": 123, "label": "System",

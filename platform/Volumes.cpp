@@ -4,10 +4,8 @@
 #include "platform/HostVolumes.h"
 #include "platform/Machine.h"
 
-#include <QFile>
 
 #include <algorithm>
-#include <sys/statvfs.h>
 
 namespace platform {
 
@@ -57,8 +55,8 @@ bool VolumeInformation(const QString& root, QString* label, QString* fileSystem)
     }
     HostVolume v;
     if (!HostVolumeOf(letter, &v)) return false;
-    if (label) *label = HostVolumeLabel(v.devNode);
-    if (fileSystem) *fileSystem = WindowsFileSystemName(v.fsType);
+    if (label) *label = v.label;
+    if (fileSystem) *fileSystem = v.fileSystem;
     return true;
 }
 
@@ -75,12 +73,8 @@ int DriveType(const QString& root) {
     }
     HostVolume v;
     if (!HostVolumeOf(letter, &v)) return kDriveNoRootDir;
-    const QVector<HostExtent> extents = HostDeviceExtents(v.devName);
-    if (!extents.isEmpty()) {
-        const QVector<HostDisk> disks = ListHostDisks();
-        const int n = extents.first().diskNumber;
-        if (n >= 0 && n < disks.size() && disks[n].removable) return kDriveRemovable;
-    }
+    const QVector<HostDisk> disks = ListHostDisks();
+    if (v.disk >= 0 && v.disk < disks.size() && disks[v.disk].removable) return kDriveRemovable;
     return kDriveFixed;
 }
 
@@ -96,10 +90,9 @@ bool DiskFreeSpace(const QString& root, quint64* freeBytes, quint64* totalBytes)
     }
     HostVolume v;
     if (!HostVolumeOf(letter, &v)) return false;
-    struct statvfs s;
-    if (statvfs(QFile::encodeName(v.mountPoint).constData(), &s) != 0) return false;
-    if (freeBytes) *freeBytes = quint64(s.f_bfree) * s.f_frsize;
-    if (totalBytes) *totalBytes = quint64(s.f_blocks) * s.f_frsize;
+    if (v.sizeBytes == 0 && v.freeBytes == 0) return false;
+    if (freeBytes) *freeBytes = v.freeBytes;
+    if (totalBytes) *totalBytes = v.sizeBytes;
     return true;
 }
 

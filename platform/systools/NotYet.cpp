@@ -10,10 +10,6 @@ int Unsupported(const char* tool) {
 }
 }  // namespace
 
-int RunWmic(const QStringList&) { return Unsupported("WMIC"); }
-int RunPowerShell(const QStringList&) { return Unsupported("powershell"); }
-int RunDiskpart(const QStringList&) { return Unsupported("diskpart"); }
-int RunManageBde(const QStringList&) { return Unsupported("manage-bde"); }
 int RunTasklist(const QStringList&) { return Unsupported("tasklist"); }
 int RunFindstr(const QStringList&) { return Unsupported("findstr"); }
 int RunTaskkill(const QStringList&) { return Unsupported("taskkill"); }

@@ -1,6 +1,7 @@
 // The drive list built from machine files whose images the image writer laid out.
 #include "app/GlobalApp.h"
 #include "disk/DriveList.h"
+#include "disk/RefreshThread.h"
 #include "tests/support/MachineFixture.h"
 
 #include <QtTest>
@@ -159,6 +160,19 @@ private slots:
         QCOMPARE(Nodes({gApp.DriveListHead, gApp.DriveListTail}).at(3)->DriveItemId, uint16_t(257));
         CCreateDiskDriveList freeAll;
         QCOMPARE(OpenDescriptorCount(), descriptors);   // the parked handle went with its record
+
+        // The refresh worker's road: built apart, installed later; one never installed is freed.
+        QVERIFY(BuildFreshDriveList);
+        std::unique_ptr<FreshDriveList> fresh = BuildFreshDriveList();
+        QVERIFY(!gApp.DriveListHead);
+        fresh->Install();
+        QVERIFY(gApp.DriveListHead);
+        QCOMPARE(gApp.DriveListHead->DriveItemId, uint16_t(0x80));
+        BuildFreshDriveList()->Install();
+        BuildFreshDriveList();
+        CCreateDiskDriveList emptyAgain;
+        fresh.reset();
+        QCOMPARE(OpenDescriptorCount(), descriptors);
     }
 
     void volumeQueriesAndProbes() {

@@ -1,6 +1,7 @@
 // Console driver: lists the disks of the current machine (host or $VARNEL_MACHINE) and, for each,
 // runs the S.M.A.R.T. tool and prints the parsed report. With report files on the command line it
 // parses those instead. "-v" keeps the parser's debug stream.
+#include "PrintInventory.h"
 #include "app/GlobalApp.h"
 #include "disk/SmartReport.h"
 #include "disk/SmartReportParser.h"
@@ -121,6 +122,7 @@ int main(int argc, char** argv) {
     } else {
         for (const auto& d : platform::ListHostDisks()) PrintDisk(out, d.number, d.model + " (" + d.node + ")");
     }
+    PrintInventory(out);
     PrintDriveList(out);
     return rc;
 }

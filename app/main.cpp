@@ -1,0 +1,79 @@
+// Entry of the main program VarnelKestrix.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "app/AppState.h"
+#include "app/GlobalApp.h"
+#include "app/InstanceGuard.h"
+#include "app/Startup.h"
+#include "platform/Paths.h"
+#include "platform/SettingsFile.h"
+#include "platform/UserName.h"
+#include "resources/Pictures.h"
+#include "ui/Fonts.h"
+#include "ui/Languages.h"
+
+namespace {
+
+const char* const ProductKey = "HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Varnel Morrow\\Varnel Kestrix for Windows";
+
+// Tests end a run with $VARNEL_QUIT_AFTER_MS: the event loop and any open message box are closed then.
+void ArmTestQuitTimer() {
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("VARNEL_QUIT_AFTER_MS", &ok);
+    if (!ok || ms < 0) return;
+    QTimer::singleShot(ms, qApp, [] {
+        for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+        QCoreApplication::quit();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    gApp.ProductKeyPath = QLatin1String(ProductKey);
+    gApp.SettingsKeyPath = gApp.ProductKeyPath;
+    platform::SettingsKey settings(gApp.SettingsKeyPath);
+
+    DisplayScale = SetUpDisplayEnvironment(settings);
+
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QApplication app(argc, argv);
+    VkInitResources();
+    ArmTestQuitTimer();
+
+    LaunchArgument = LaunchArgumentOf(argc, argv);
+    gApp.UiLanguage = UiLanguageFlags();
+
+    gApp.ProductKeyPath = QLatin1String(ProductKey);
+    gApp.SettingsKeyPath = gApp.ProductKeyPath;
+    platform::SettingsKey languageSettings(gApp.SettingsKeyPath);
+    const int languageType = LanguageTypeFromValue(languageSettings.value(QStringLiteral("LanguageType")));
+    LaunchSource = LaunchSourceOf(languageSettings.value(QStringLiteral("TaskName")).toString());
+
+    SetUiLanguage(languageType);
+    for (const LanguageEntry& entry : kLanguages) gApp.LanguageAvailable.*entry.available = true;
+    gApp.LanguageMenuEnabled = true;
+    LoadLanguageTranslators();
+    SubstituteInterfaceFonts(languageType);
+
+    // Locals end in reverse order: the guard, the second settings object, the application, the first.
+    const std::unique_ptr<QSharedMemory> guard = AcquireInstanceGuard();
+    if (!guard) {
+        const QString text = QCoreApplication::translate(
+            "main", "Varnel Kestrix already running. Cannot start more than one instance of the application.");
+        qWarning().noquote() << text;
+        QMessageBox::information(nullptr, QString(), text, QMessageBox::Ok);
+        return 0;
+    }
+
+    gApp.UserName = platform::LoggedOnUserName();
+    gApp.ApplicationDir = platform::ProgramDir();
+    gApp.SystemDir = platform::SystemDirPath();
+
+    // The splash takes over from here once it exists; until then the loop runs empty.
+    return app.exec();
+}

@@ -1,0 +1,86 @@
+#include "disk/DiskInventory.h"
+
+#include "disk/CommandRunner.h"
+#include "disk/SmartReport.h"
+#include "disk/SmartctlRuns.h"
+#include "disk/ToolReport.h"
+#include "disk/WmiQuery.h"
+
+#include <QDebug>
+
+#include <cstring>
+
+namespace {
+
+// The tool's model, serial number and firmware for one disk, copied into the node.
+void ReadToolIdentity(DiskInfoNode* node, bool trace) {
+    ReadSmartctlIdentity(node->Index, FixedText(node->InterfaceType), trace);
+    CopyFixedText(node->SmartModel, ReportModelNumber);
+    CopyFixedText(node->SmartSerial, ReportSerialNumber);
+    CopyFixedText(node->SmartFirmware, ReportFirmwareVersion);
+}
+
+}  // namespace
+
+void FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields) {
+    std::memset(node, 0, sizeof *node);
+    const int n = fields.size();
+    bool ok = false;
+    node->Index = n > 0 ? fields[0].toInt(&ok) : 0;
+    if (!ok) node->Index = 0;
+    node->DriveItemId = node->Index + 128;
+    CopyFixedText(node->InterfaceType, n >= 2 ? fields[1] : QString());
+    CopyFixedText(node->Status, n >= 3 ? fields[n - 1] : QString());
+    // Every model word but the last, less the blank and three letters of the word before it:
+    // "... ATA Device" and "... USB Device" keep the words before the suffix.
+    QString model;
+    for (int i = 2; i <= n - 3; ++i) model += fields[i] + QLatin1Char(' ');
+    model.chop(4);
+    CopyFixedText(node->Model, model);
+}
+
+bool BuildDiskInfoList(DiskInfoListHead* list, bool trace) {
+    const QString report = ReportPath(QLatin1String(kDiskDriveQuery.reportName));
+    QStringList lines;
+    {
+        ReportLock lock(report);
+        RunWmiQuery(kDiskDriveQuery);
+        const bool opened = ReadToolReportLines(report, &lines);
+        DeleteReport(report);
+        if (!opened) return false;
+    }
+    for (const QString& line : lines) {
+        if (trace) qDebug() << line;
+        if (!IsDataLine(line, QStringLiteral("Index"))) continue;
+        const QStringList fields = ReportFields(line);
+        if (fields.isEmpty()) continue;
+        auto* node = new DiskInfoNode;
+        FillDiskInfoNode(node, fields);
+        if (list->Last) list->Last->Next = node; else list->First = node;
+        list->Last = node;
+        ReadToolIdentity(node, trace);
+    }
+    return true;
+}
+
+void FreeDiskInfoList(DiskInfoListHead* list) {
+    for (DiskInfoNode* node = list->First; node;) {
+        DiskInfoNode* next = node->Next;
+        delete node;
+        node = next;
+    }
+    list->First = list->Last = nullptr;
+}
+
+void LoadDiskDriveInfo(bool trace) {
+    DiskInfoListHead fresh;
+    if (!BuildDiskInfoList(&fresh, trace)) return;
+    FreeDiskInfoList(&DiskInfoList);
+    DiskInfoList = fresh;
+}
+
+const DiskInfoNode* FindDiskInfo(const DiskInfoListHead& list, int disk) {
+    for (const DiskInfoNode* node = list.First; node; node = node->Next)
+        if (node->DriveItemId == disk + 128) return node;
+    return nullptr;
+}

@@ -1,0 +1,18 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Languages</source>
+        <translation>Idiomas</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Varnel Kestrix already running. Cannot start more than one instance of the application.</source>
+        <translation>Varnel Kestrix ya se está ejecutando. No se puede iniciar más de una instancia de la aplicación.</translation>
+    </message>
+</context>
+</TS>
