@@ -53,11 +53,28 @@ struct NvmeHealthRecord {
     NvmeHealthRecord* Next;
 };
 
-// A singly linked list that keeps its first and last element.
+// A singly linked list that keeps its first and last element; it owns its records.
 template <typename Record>
 struct RecordList {
     Record* First = nullptr;
     Record* Last = nullptr;
+
+    void Append(Record* record) {
+        record->Next = nullptr;
+        if (Last)
+            Last->Next = record;
+        else
+            First = record;
+        Last = record;
+    }
+    void Clear() {
+        for (Record* r = First; r;) {
+            Record* next = r->Next;
+            delete r;
+            r = next;
+        }
+        First = Last = nullptr;
+    }
 };
 
 extern RecordList<AtaAttributeRecord> AtaAttributeList;

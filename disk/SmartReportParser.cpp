@@ -26,26 +26,6 @@ const QLatin1String kNvmeHealthHeading("SMART/Health Information (NVMe Log");
 const QLatin1String kOverallHealth("SMART overall-health self-assessment test result:");
 const QLatin1String kLocalTime("Local Time is:");
 
-template <typename Record>
-void FreeList(RecordList<Record>& list) {
-    for (Record* r = list.First; r;) {
-        Record* next = r->Next;
-        delete r;
-        r = next;
-    }
-    list.First = list.Last = nullptr;
-}
-
-template <typename Record>
-void Append(RecordList<Record>& list, Record* record) {
-    record->Next = nullptr;
-    if (list.Last)
-        list.Last->Next = record;
-    else
-        list.First = record;
-    list.Last = record;
-}
-
 // The last piece of `line` split at `separator` (empty pieces dropped), trimmed.
 QString LastPiece(const QString& line, const QString& separator) {
     const QStringList pieces = line.split(separator, Qt::SkipEmptyParts);
@@ -188,11 +168,11 @@ void AppendAtaRecord(const AtaHeader& h, const QStringList& pieces) {
     CopyTextField(r->Updated, piece(7));
     CopyTextField(r->WhenFailed, piece(8));
     CopyTextField(r->RawValue, piece(9));  // words after the tenth piece are dropped
-    Append(AtaAttributeList, r);
+    AtaAttributeList.Append(r);
 }
 
 void AtaPass(const QStringList& lines) {
-    FreeList(AtaAttributeList);
+    AtaAttributeList.Clear();
     AtaHeader header;
     bool inTable = false;
     int pollingLines = 0;
@@ -248,11 +228,11 @@ void AppendNvmeRecord(const NvmeHeader& h, const QStringList& pieces) {
     CopyTextField(r->MaximumDataTransferSize, h.maxTransfer);
     CopyTextField(r->Name, pieces.at(0).trimmed());
     CopyTextField(r->Value, pieces.size() > 1 ? pieces.at(1).trimmed() : QString());
-    Append(NvmeHealthList, r);
+    NvmeHealthList.Append(r);
 }
 
 void NvmePass(const QStringList& lines) {
-    FreeList(NvmeHealthList);
+    NvmeHealthList.Clear();
     NvmeHeader header;
     bool inSection = false;
     for (const QString& line : lines) {
@@ -282,8 +262,8 @@ void ClearEverything() {
 
 }  // namespace
 
-void ClearAtaAttributeList() { FreeList(AtaAttributeList); }
-void ClearNvmeHealthList() { FreeList(NvmeHealthList); }
+void ClearAtaAttributeList() { AtaAttributeList.Clear(); }
+void ClearNvmeHealthList() { NvmeHealthList.Clear(); }
 
 void ParseSmartReport(const QString& reportPath) {
     QStringList lines;

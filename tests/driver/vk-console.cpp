@@ -9,6 +9,7 @@
 #include "disk/SmartctlRuns.h"
 #include "platform/HostDisks.h"
 #include "platform/Machine.h"
+#include "tests/driver/PrintDriveList.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -124,5 +125,6 @@ int main(int argc, char** argv) {
         for (const auto& d : platform::ListHostDisks()) PrintDisk(out, d.number, d.model + " (" + d.node + ")");
     }
     PrintInventory(out);
+    PrintDriveList(out);
     return rc;
 }

@@ -1,0 +1,81 @@
+#pragma once
+// The drive map: what "\\.\PHYSICALDRIVEn" and "\\.\X:" are on this platform.
+// On the host, disk n is ListHostDisks()[n] and a volume letter is a block device of
+// ListHostVolumes(). On a machine file, disk n is its image file and a volume is a window
+// (offset, length) into its disk's image.
+#include <QChar>
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+namespace platform {
+
+struct Machine;
+class DeviceControlBackend;
+
+enum class DriveAccess { Read, ReadWrite };
+
+enum class DriveKindOnHost { HostDisk, HostVolume, MachineDisk, MachineVolume };
+
+// What a disk number or a volume letter resolves to.
+struct DriveTarget {
+    DriveKindOnHost kind = DriveKindOnHost::HostDisk;
+    QString path;               // block device or image file
+    quint64 offset = 0;         // byte offset of the window into `path`
+    quint64 length = 0;         // byte length of the window; 0: up to the end of `path`
+    int diskNumber = -1;        // the disk, or the disk a machine volume lies on
+    QChar letter;               // the volume letter; null for a disk
+    bool removable = false;
+    QVector<QPair<quint64, quint64>> badSectors;   // inclusive ranges in sectors of the whole disk
+    std::shared_ptr<const Machine> machine;        // the machine the target belongs to
+};
+
+// Disk n of the current machine (host or machine file). False when there is none.
+bool ResolveDisk(int n, DriveTarget* target);
+// The volume with the given letter. False when there is none or it has no device behind it.
+bool ResolveVolume(QChar letter, DriveTarget* target);
+
+// An open disk or volume. Transfers are at byte offsets within the window; every transfer is
+// complete or fails. Not for use by two threads at once.
+class DriveHandle {
+public:
+    // Opens a target; null when it cannot be opened (errno tells why). Read access never
+    // allows a write; ReadWrite is the deliberate call for the one writer, the clone.
+    static std::unique_ptr<DriveHandle> Open(const DriveTarget& target, DriveAccess access);
+    ~DriveHandle();
+    DriveHandle(const DriveHandle&) = delete;
+    DriveHandle& operator=(const DriveHandle&) = delete;
+
+    // Reads `size` bytes at `offset` of the window. Fails (false, errno set) when the range leaves
+    // the window, touches an unreadable sector (EIO), or fewer bytes than asked could be moved.
+    bool Read(quint64 offset, void* buffer, size_t size);
+    // Writes `size` bytes at `offset`; fails on a read-only handle (EBADF), beyond the window, or
+    // when fewer bytes than asked were written.
+    bool Write(quint64 offset, const void* buffer, size_t size);
+
+    int Fd() const { return fd_; }
+    bool Writable() const { return access_ == DriveAccess::ReadWrite; }
+    const DriveTarget& Target() const { return target_; }
+    // Bytes of the window (the disk or volume size).
+    quint64 Size() const { return size_; }
+
+    // The device controls of this handle: the host's or the machine file's, unless a test set one.
+    DeviceControlBackend* ControlOverride() const { return control_.get(); }
+    void SetControlOverride(std::shared_ptr<DeviceControlBackend> control) { control_ = std::move(control); }
+
+private:
+    DriveHandle() = default;
+    int fd_ = -1;
+    DriveAccess access_ = DriveAccess::Read;
+    DriveTarget target_;
+    quint64 size_ = 0;
+    std::shared_ptr<DeviceControlBackend> control_;
+};
+
+// ResolveDisk/ResolveVolume and Open in one call; null on failure.
+std::unique_ptr<DriveHandle> OpenDisk(int n, DriveAccess access);
+std::unique_ptr<DriveHandle> OpenVolume(QChar letter, DriveAccess access);
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>DiskStatus</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>Datenträgerdetails</translation>
+    </message>
+    <message>
+        <source>Disk Number</source>
+        <translation>Datenträgernummer</translation>
+    </message>
+    <message>
+        <source>Model Number</source>
+        <translation>Modellnummer</translation>
+    </message>
+    <message>
+        <source>Firmware Revision</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>Sektoren gesamt</translation>
+    </message>
+    <message>
+        <source>Hard Disk Life</source>
+        <translation>Lebensdauer der Festplatte</translation>
+    </message>
+    <message>
+        <source>Power-on Time</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Start/Stop Count</source>
+        <translation>Start-/Stopp-Zähler</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Health</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Performance</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlerhaft</translation>
+    </message>
+</context>
+</TS>
