@@ -28,7 +28,7 @@ def fill(match):
         body = re.sub(r'<numerusform>.*?</numerusform>|<numerusform/>', '<numerusform>' + source + '</numerusform>', body, flags=re.S)
         return match.group(0).replace(match.group(2), '<translation>' + body + '</translation>')
     return match.group(0).replace(match.group(2), '<translation>' + source + '</translation>')
-text = re.sub(r'<source>(.*?)</source>(?:(?!</message>).)*?(<translation type="unfinished">(.*?)</translation>|<translation type="unfinished"/>)',
+text = re.sub(r'<source>([^<]*)</source>(?:(?!</message>).)*?(<translation type="unfinished">(.*?)</translation>|<translation type="unfinished"/>)',
               lambda m: fill(m) if m.group(3) is not None else m.group(0).replace(m.group(2), '<translation>' + m.group(1) + '</translation>'),
               text, flags=re.S)
 open(path, 'w', encoding='utf-8').write(text)

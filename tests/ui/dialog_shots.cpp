@@ -1,0 +1,121 @@
+// Draws every dialog of the family in a few languages and scales into PNG files, for looking
+// at them: dialog_shots <output folder> <VKXTranslation folder> <scale> [codes]. The fonts
+// follow the scale as the program's start-up arranges (QT_FONT_DPI = scale × 96).
+#include "UiTestSupport.h"
+
+#include "resources/Pictures.h"
+#include "ui/CloneWarning.h"
+#include "ui/CloseWgt.h"
+#include "ui/ConfarmetionClass.h"
+#include "ui/DestinitionWarning.h"
+#include "ui/Fonts.h"
+#include "ui/InfoDialogClass.h"
+#include "ui/QRoundProgressBar.h"
+#include "ui/ScanSwitchClass.h"
+#include "ui/SelfTestNotSupported.h"
+#include "ui/ShutDownWarning.h"
+#include "ui/SmallMessageDlg.h"
+#include "ui/SmartWarning.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextCursor>
+#include <QTranslator>
+
+#include <functional>
+#include <memory>
+
+namespace {
+int CurrentUiLanguageFor(layout::Lang lang) {
+    int type = 0;
+    while ((1u << type) != unsigned(lang)) ++type;
+    return type;
+}
+
+void Save(QWidget* w, const QString& path) {
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(path);
+    w->hide();
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return 2;
+    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
+    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    QApplication app(argc, argv);
+    VkInitResources();
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString qmDir = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out);
+    const struct { const char* code; layout::Lang lang; } all[] = {
+        {"EN", layout::EN}, {"DE", layout::DE}, {"FR", layout::FR}, {"IT", layout::IT}, {"ES", layout::ES},
+        {"JA", layout::JA}, {"CN", layout::CN}, {"KO", layout::KO}, {"DU", layout::DU}, {"BR", layout::BR},
+        {"HI", layout::HI}};
+    // The languages to draw: a comma-separated list of codes, English, German, Japanese and Hindi by default.
+    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
+    for (const auto& l : all) {
+        if (!wanted.contains(QLatin1String(l.code))) continue;
+        QTranslator translator;
+        translator.load(QStringLiteral("LANG_") + l.code, qmDir + '/' + l.code);
+        SubstituteInterfaceFonts(CurrentUiLanguageFor(l.lang));
+        app.installTranslator(&translator);
+        SetLanguage(l.lang);
+        {
+            gApp.UiScale = scale;
+            const QString suffix = QStringLiteral("_%1_%2.png").arg(l.code, QString::number(scale, 'f', 2));
+            const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> makers[] = {
+                {"CloseWgt", [] { return std::make_unique<CloseWgt>(); }},
+                {"ConfarmetionClass", [] {
+                     auto p = std::make_unique<ConfarmetionClass>();
+                     p->HeaderLabel->setText(QObject::tr("Information"));
+                     p->InfoLbl->setText(QStringLiteral("Are you sure you want to stop the scan?"));
+                     p->label->setText(QStringLiteral("The scan results found so far stay on screen."));
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
+                {"ScanSwitchClass", [] { return std::make_unique<ScanSwitchClass>(); }},
+                {"InfoDialogClass", [] {
+                     auto p = std::make_unique<InfoDialogClass>();
+                     p->label->setText(QStringLiteral("Scan completed."));
+                     p->label_2->setText(QStringLiteral("No bad sectors were found."));
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
+                {"CloneWarning", [] {
+                     auto p = std::make_unique<CloneWarning>();
+                     p->SourceNameLbl->setText(QStringLiteral("Source: WDC WD10EZEX-08WN4A0"));
+                     p->DestinationNameLbl->setText(QStringLiteral("Target: <b>ST2000DM008-2FR102</b>"));
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
+                {"DestinitionWarning", [] { return std::make_unique<DestinitionWarning>(); }},
+                {"SelfTestNotSupported", [] { return std::make_unique<SelfTestNotSupported>(); }},
+                {"ShutDownWarning", [] { return std::make_unique<ShutDownWarning>(); }},
+                {"SmartWarning", [] { return std::make_unique<SmartWarning>(); }},
+                {"SmallMessageDlg", [] {
+                     auto p = std::make_unique<SmallMessageDlg>();
+                     QTextCursor c = p->textEdit->textCursor();
+                     c.insertBlock();
+                     c.insertBlock();
+                     QTextCharFormat f;
+                     f.setFont(QFont(QStringLiteral("Segoe UI"), 10));
+                     c.insertText(QStringLiteral("Your Software has all latest updates installed."), f);
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
+                {"QRoundProgressBar", [] {
+                     auto p = std::make_unique<QRoundProgressBar>();
+                     p->setNullPosition(-135);
+                     p->setDecimals(0);
+                     p->setValue(100);
+                     p->setGeometry(0, 0, 210, 210);
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
+            };
+            for (const auto& m : makers) {
+                std::unique_ptr<QWidget> w = m.second();
+                Save(w.get(), out + '/' + m.first + suffix);
+            }
+        }
+        app.removeTranslator(&translator);
+    }
+    return 0;
+}

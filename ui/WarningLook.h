@@ -1,0 +1,19 @@
+#pragma once
+// Construction steps shared by the clone, destination and self-test warnings.
+#include <QString>
+
+class QDialog;
+class QLabel;
+
+namespace WarningLook {
+
+// Frameless, titled "Varnel Kestrix" by the caller, white window.
+void Window(QDialog* dialog, const QString& title);
+// The title band: colours, text, "Segoe UI Semibold" 10.
+void TitleBand(QLabel* band, const QString& text);
+// A text widget: black, with its font.
+void Text(QLabel* label, int points, bool bold);
+// Snaps UiScale once more as at start-up and returns the image tier of the result.
+QString ResnapAndTier();
+
+}  // namespace WarningLook
