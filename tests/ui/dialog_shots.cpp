@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
                  }},
                 {"CloneWarning", [] {
                      auto p = std::make_unique<CloneWarning>();
-                     p->SourceNameLbl->setText(QStringLiteral("Source: WDC WD10EZEX-08WN4A0"));
-                     p->DestinationNameLbl->setText(QStringLiteral("Target: <b>ST2000DM008-2FR102</b>"));
+                     p->SourceNameLbl->setText(QStringLiteral("Source: Torvane HD2000"));
+                     p->DestinationNameLbl->setText(QStringLiteral("Target: <b>Pellmark Portable 1TB</b>"));
                      return std::unique_ptr<QWidget>(std::move(p));
                  }},
                 {"DestinitionWarning", [] { return std::make_unique<DestinitionWarning>(); }},
