@@ -31,7 +31,8 @@ bool ReadSectors(uint8_t disk, uint64_t sector, uint8_t* buffer, uint32_t bytes)
 // superblock's magic sits at byte 1080.
 bool HoldsExt(uint8_t disk, uint64_t first) {
     std::vector<uint8_t> b(1536);
-    ReadSectors(disk, first, b.data(), 1536);
+    // A read that fails part-way may have brought in the magic; only a complete read counts.
+    if (!ReadSectors(disk, first, b.data(), 1536)) return false;
     const char* oem = reinterpret_cast<const char*>(b.data() + 3);
     if (!std::strncmp(oem, "NTFS", 4) || !std::strncmp(oem, "MS", 2) || !std::strncmp(oem, "EXFAT", 5)) return false;
     return b[1080] == 0x53 && b[1081] == 0xEF;

@@ -50,32 +50,32 @@ bool Geometry(DriveHandle& h, void* out, uint32_t outSize, uint32_t* returned, b
 
 bool Extents(DriveHandle& h, void* out, uint32_t outSize, uint32_t* returned) {
     const DriveTarget& t = h.Target();
-    struct Piece { int disk; quint64 start, length; };
-    QVector<Piece> pieces;
+    struct Span { int disk; quint64 start, length; };
+    QVector<Span> spans;
     if (t.kind == DriveKindOnHost::HostVolume) {
         for (const HostVolume& v : ListHostVolumes())
-            if (v.letter == t.letter && v.disk >= 0) pieces.append({v.disk, v.startSector * 512, v.sectors * 512});
+            if (v.letter == t.letter && v.disk >= 0) spans.append({v.disk, v.startSector * 512, v.sectors * 512});
     } else if (t.kind == DriveKindOnHost::MachineVolume && t.machine) {
         const MachineVolume* v = t.machine->VolumeByLetter(t.letter);
         if (!v) return Fail(ENOENT);
-        // A volume may name its pieces ("extents": [[disk, startSector, sectors], ...]) to span disks.
+        // A volume may name its extents ("extents": [[disk, startSector, sectors], ...]) to span disks.
         const QJsonArray listed = v->raw.value(QStringLiteral("extents")).toArray();
         for (const QJsonValue& e : listed) {
             const QJsonArray a = e.toArray();
-            pieces.append({a.at(0).toInt(), quint64(a.at(1).toDouble()) * 512, quint64(a.at(2).toDouble()) * 512});
+            spans.append({a.at(0).toInt(), quint64(a.at(1).toDouble()) * 512, quint64(a.at(2).toDouble()) * 512});
         }
-        if (listed.isEmpty()) pieces.append({v->disk, v->startSector * 512, v->sectors * 512});
+        if (listed.isEmpty()) spans.append({v->disk, v->startSector * 512, v->sectors * 512});
     } else {
         return Fail(ENOTTY);   // a disk handle has no volume extents
     }
-    if (pieces.isEmpty()) return Fail(ENOTTY);
-    const uint32_t need = uint32_t(offsetof(VolumeDiskExtents, Extents) + pieces.size() * sizeof(DiskExtent));
+    if (spans.isEmpty()) return Fail(ENOTTY);
+    const uint32_t need = uint32_t(offsetof(VolumeDiskExtents, Extents) + spans.size() * sizeof(DiskExtent));
     if (!out || outSize < need) return Fail(EOVERFLOW);
     auto* x = static_cast<VolumeDiskExtents*>(out);
     std::memset(out, 0, need);
-    x->NumberOfDiskExtents = uint32_t(pieces.size());
-    for (int i = 0; i < pieces.size(); ++i)
-        x->Extents[i] = {uint32_t(pieces[i].disk), int64_t(pieces[i].start), int64_t(pieces[i].length)};
+    x->NumberOfDiskExtents = uint32_t(spans.size());
+    for (int i = 0; i < spans.size(); ++i)
+        x->Extents[i] = {uint32_t(spans[i].disk), int64_t(spans[i].start), int64_t(spans[i].length)};
     if (returned) *returned = need;
     return true;
 }

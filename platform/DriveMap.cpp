@@ -80,7 +80,9 @@ std::unique_ptr<DriveHandle> DriveHandle::Open(const DriveTarget& target, DriveA
     if (fd < 0) return nullptr;
     struct stat st;
     quint64 whole = 0;
+    bool blockDevice = false;
     if (fstat(fd, &st) == 0 && S_ISBLK(st.st_mode)) {
+        blockDevice = true;
         uint64_t bytes = 0;
         if (ioctl(fd, BLKGETSIZE64, &bytes) == 0) whole = bytes;
     } else if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
@@ -94,6 +96,7 @@ std::unique_ptr<DriveHandle> DriveHandle::Open(const DriveTarget& target, DriveA
     std::unique_ptr<DriveHandle> h(new DriveHandle);
     h->fd_ = fd;
     h->access_ = access;
+    h->blockDevice_ = blockDevice;
     h->target_ = target;
     // A machine disk is as large as its entry says even when its sparse image is shorter; reads past
     // the image's end then fail as short transfers.
@@ -166,6 +169,9 @@ bool DriveHandle::Write(quint64 offset, const void* buffer, size_t size) {
         }
         done += size_t(n);
     }
+    // A block device takes writes into the kernel's cache and reports a failure to put them on the
+    // disk only when it flushes them: flush here, so that success means the data is on the device.
+    if (blockDevice_ && ::fdatasync(fd_) != 0) return false;
     return true;
 }
 

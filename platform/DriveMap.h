@@ -52,7 +52,8 @@ public:
     // the window, touches an unreadable sector (EIO), or fewer bytes than asked could be moved.
     bool Read(quint64 offset, void* buffer, size_t size);
     // Writes `size` bytes at `offset`; fails on a read-only handle (EBADF), beyond the window, or
-    // when fewer bytes than asked were written.
+    // when fewer bytes than asked were written. On a block device it returns once the data is on the
+    // device, and fails when the device could not take it.
     bool Write(quint64 offset, const void* buffer, size_t size);
 
     int Fd() const { return fd_; }
@@ -69,6 +70,7 @@ private:
     DriveHandle() = default;
     int fd_ = -1;
     DriveAccess access_ = DriveAccess::Read;
+    bool blockDevice_ = false;
     DriveTarget target_;
     quint64 size_ = 0;
     std::shared_ptr<DeviceControlBackend> control_;

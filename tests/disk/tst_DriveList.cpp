@@ -232,6 +232,70 @@ private slots:
         FreeDriveList(set);
     }
 
+    void removableVolumeWithoutNameOrSize_data() {
+        // What lies in the volume's sectors, and the file-system name the probes give it.
+        QTest::addColumn<QVector<int>>("sectors");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("fs");
+        QTest::newRow("nothing") << QVector<int>{} << QStringList{} << QStringLiteral("FAT32");
+        QTest::newRow("exFAT boot sector") << QVector<int>{0} << QStringList{"EXFAT   "} << QStringLiteral("exFAT");
+        QTest::newRow("NTFS at the size's sector") << QVector<int>{65535, 6} << QStringList{"NTFS    ", "MSDOS5.0"}
+                                                   << QStringLiteral("NTFS");
+        QTest::newRow("MSDOS at 6 before EXFAT at 12") << QVector<int>{6, 12} << QStringList{"MSDOS5.0", "EXFAT   "}
+                                                       << QStringLiteral("FAT32");
+        QTest::newRow("EXFAT at 12") << QVector<int>{12} << QStringList{"EXFAT   "} << QStringLiteral("EXFAT");
+    }
+    void removableVolumeWithoutNameOrSize() {
+        QFETCH(QVector<int>, sectors);
+        QFETCH(QStringList, names);
+        QFETCH(QString, fs);
+        MachineFixture m;
+        m.AddDisk(65536, {{"scheme", "none"}, {"removable", true}});
+        m.AddVolume(Vol("R", 0, 0, 0, ""));
+        QVERIFY(m.Start());
+        for (int i = 0; i < sectors.size(); ++i) {
+            QByteArray boot(512, '\0');
+            boot.replace(3, 8, names[i].toLatin1());
+            QVERIFY(m.Poke(0, quint64(sectors[i]), boot));
+        }
+        DriveListSet set = BuildDriveListSet();
+        const VolumeRecord& r = *ByLetter(set, 'R');
+        // The one removable disk gives its size, less one byte.
+        QCOMPARE(r.SizeBytes, quint64(65536) * 512 - 1);
+        QCOMPARE(r.SectorCount, quint64(65535));
+        QCOMPARE(T(r.FileSystem), fs);
+        FreeDriveList(set);
+    }
+
+    void fixedVolumeWithoutSizeTakesItsExtent() {
+        MachineFixture m;
+        m.AddDisk(65536, {{"scheme", "none"}});
+        const QJsonArray extent{QJsonArray{0, 2048, 1000}};
+        m.AddVolume(Vol("T", 0, 2048, 0, "ReFS", {{"extents", extent}}));
+        m.AddVolume(Vol("U", 0, 8192, 0, "ReFS", {{"extents", QJsonArray{QJsonArray{0, 8192, 1000}}}}));
+        QVERIFY(m.Start());
+        QByteArray ntfs(512, '\0');
+        ntfs.replace(3, 8, "NTFS    ");
+        ntfs[510] = char(0x55);
+        ntfs[511] = char(0xAA);
+        QVERIFY(m.Poke(0, 2048, ntfs));
+        ntfs[511] = 0;   // no boot signature
+        QVERIFY(m.Poke(0, 8192, ntfs));
+        DriveListSet set = BuildDriveListSet();
+        const VolumeRecord& t = *ByLetter(set, 'T');
+        QCOMPARE(t.StartSector, quint64(2048));
+        QCOMPARE(t.EndSector, quint64(3048));
+        QCOMPARE(t.SectorCount, quint64(1000));
+        QCOMPARE(t.SizeBytes, quint64(1000) * 512);
+        QCOMPARE(T(t.SizeText), QStringLiteral("500.00 KB"));
+        QCOMPARE(T(t.FileSystem), QStringLiteral("NTFS"));
+        QCOMPARE(t.FsKind, uint8_t(7));
+        QCOMPARE(t.FsFamily, uint8_t(4));
+        QCOMPARE(T(ByLetter(set, 'U')->FileSystem), QStringLiteral("ReFS"));
+        QCOMPARE(ByLetter(set, 'U')->FsKind, uint8_t(0));
+        FreeDriveList(set);
+    }
+
     void disksBeyondTheListedNumbers() {
         // Fixed disks 0 and 30, and a removable disk 24 that is the only one: only disk 0 becomes a node.
         MachineFixture m;

@@ -167,6 +167,15 @@ private slots:
         QCOMPARE(Text(Walk()), taken ? QStringLiteral("2048+4096=6143") : QString());
     }
 
+    void basicDataCutShortByTheImageEndIsNotTaken() {
+        // The image ends just behind the magic: the 1536-byte read fails although 0x53 0xEF came in.
+        GptHeader();
+        QVERIFY(m->Poke(0, 2, GptEntries({{demo::GptTypeGuid("basic"), {2048, 6143}}})));
+        QVERIFY(m->Poke(0, 2048 + 2, QByteArray(56, '\0') + QByteArray("\x53\xEF", 2)));
+        QVERIFY(QFile::resize(m->Image(0), 2048 * 512 + 1082));
+        QCOMPARE(Text(Walk()), QString());
+    }
+
     void entriesAfterTheProtectiveOneAreReadFromSectorZero() {
         // A hybrid table: the protective entry, then a Linux entry that the GPT repeats, then one of its own.
         Table(0, {Entry(0xEE, 1, 2047), Entry(0x83, 2048, 2048), Entry(0x83, 900000, 100)});

@@ -80,6 +80,41 @@ private slots:
         QVERIFY(f.seek(4096 * 512));
         QCOMPARE(f.read(1024), data);
     }
+
+    void writeThatNeverReachesTheDeviceFails() {
+        // A loop device over a file on a full 1 MiB tmpfs: the kernel takes the writes into its cache
+        // and fails them only when it writes them back. A write must not report success before that.
+        QTemporaryDir mountPoint;
+        if (QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                                                        QStringLiteral("size=1m"), QStringLiteral("tmpfs"), mountPoint.path()}) != 0)
+            QSKIP("cannot mount a small tmpfs");
+        const QString backing = mountPoint.path() + QStringLiteral("/full.img");
+        QString loop;
+        {
+            QFile f(backing);
+            if (f.open(QIODevice::WriteOnly) && f.resize(8 << 20)) {
+                f.close();
+                QProcess losetup;
+                losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), backing});
+                if (losetup.waitForFinished(30000) && losetup.exitCode() == 0)
+                    loop = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+            }
+        }
+        bool allWritten = !loop.isEmpty();
+        if (!loop.isEmpty()) {
+            DriveTarget t;
+            t.kind = DriveKindOnHost::HostDisk;
+            t.path = loop;
+            auto w = DriveHandle::Open(t, DriveAccess::ReadWrite);
+            const QByteArray chunk(1 << 20, 'C');
+            for (int i = 0; w && i < 4 && allWritten; ++i) allWritten = w->Write(quint64(i) << 20, chunk.constData(), chunk.size());
+            w.reset();
+            QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
+        }
+        QProcess::execute(QStringLiteral("umount"), {mountPoint.path()});
+        if (loop.isEmpty()) QSKIP("losetup could not attach the image");
+        QVERIFY(!allWritten);
+    }
 };
 
 QTEST_GUILESS_MAIN(LoopDeviceTest)
