@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <ctime>
 #include <signal.h>
 #include <sys/ipc.h>
 #include <sys/shm.h>
@@ -17,8 +18,10 @@ bool RemoveAbandonedSegment(const QString& nativeKey) {
     if (id == -1) return false;
     shmid_ds info{};
     if (shmctl(id, IPC_STAT, &info) != 0 || info.shm_nattch != 0) return false;
-    // A creator still alive is about to attach to its fresh segment.
-    if (kill(info.shm_cpid, 0) == 0 || errno == EPERM) return false;
+    // A fresh segment's creator attaches to it at once; an older one without attachments is
+    // abandoned even when its creator's process number now belongs to another process.
+    const bool fresh = std::time(nullptr) - info.shm_ctime < FreshSegmentSeconds;
+    if (fresh && (kill(info.shm_cpid, 0) == 0 || errno == EPERM)) return false;
     return shmctl(id, IPC_RMID, nullptr) == 0;
 }
 

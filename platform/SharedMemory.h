@@ -5,8 +5,12 @@
 
 namespace platform {
 
+// Seconds within which a segment without attachments may still be waiting for its creator.
+constexpr int FreshSegmentSeconds = 2;
+
 // Removes the segment behind the framework's native key `nativeKey` (a key file) when no process
-// is attached to it and the process that created it has ended. True when one was removed.
+// is attached to it and either its creator has ended or it is older than FreshSegmentSeconds.
+// True when one was removed.
 bool RemoveAbandonedSegment(const QString& nativeKey);
 
 }  // namespace platform

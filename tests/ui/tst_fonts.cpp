@@ -43,9 +43,12 @@ class FontsTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
+        if (!qEnvironmentVariableIsSet("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
         SetUiLanguage(LanguageEnglish);
         LoadLanguageTranslators();
         SubstituteInterfaceFonts(LanguageEnglish);
+        // Without the compiled catalogues every sample would be English and prove nothing.
+        for (const LanguageEntry& e : kLanguages) QVERIFY2(!ProgramTranslator(e.settingsNumber).isEmpty(), e.code);
     }
 
     void segoeResolvesToNotoSans() {

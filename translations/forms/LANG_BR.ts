@@ -135,4 +135,11 @@
         <translation>Não</translation>
     </message>
 </context>
+<context>
+    <name>m_pDiskStatus</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulário</translation>
+    </message>
+</context>
 </TS>

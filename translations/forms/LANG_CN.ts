@@ -135,4 +135,11 @@
         <translation>否</translation>
     </message>
 </context>
+<context>
+    <name>m_pDiskStatus</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+</context>
 </TS>

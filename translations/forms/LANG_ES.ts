@@ -135,4 +135,11 @@
         <translation>No</translation>
     </message>
 </context>
+<context>
+    <name>m_pDiskStatus</name>
+    <message>
+        <source>Form</source>
+        <translation>Formulario</translation>
+    </message>
+</context>
 </TS>

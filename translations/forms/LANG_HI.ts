@@ -135,4 +135,11 @@
         <translation>नहीं</translation>
     </message>
 </context>
+<context>
+    <name>m_pDiskStatus</name>
+    <message>
+        <source>Form</source>
+        <translation>फ़ॉर्म</translation>
+    </message>
+</context>
 </TS>

@@ -135,4 +135,11 @@
         <translation>いいえ</translation>
     </message>
 </context>
+<context>
+    <name>m_pDiskStatus</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+</context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Warning</source>
-        <translation>Advertência</translation>
+        <translation>Aviso</translation>
     </message>
     <message>
         <source>This action will create a clone of the source drive on the destination drive. Make sure that source and destination disk selection is correct since this operation is irreversible.</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Are you sure you want to exit?</source>
-        <translation>Sei sicuro di voler uscire?</translation>
+        <translation>Uscire dal programma?</translation>
     </message>
 </context>
 <context>
@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Do you want to move away from this screen?</source>
-        <translation>Vuoi lasciare questa schermata?</translation>
+        <translation>Lasciare questa schermata?</translation>
     </message>
 </context>
 <context>

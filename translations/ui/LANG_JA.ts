@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Select target disk.</source>
-        <translation>ターゲットディスクを選択してください。</translation>
+        <translation>コピー先ディスクを選択してください。</translation>
     </message>
     <message>
         <source>Select target disk to start cloning process.</source>

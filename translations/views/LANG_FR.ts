@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Interface Type</source>
-        <translation>Type d'interface</translation>
+        <translation>Type d&apos;interface</translation>
     </message>
     <message>
         <source>Serial Number</source>
