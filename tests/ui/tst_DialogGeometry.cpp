@@ -241,6 +241,25 @@ private slots:
         QCOMPARE(smart.WarningTxtLbl->contentsMargins(), QMargins());
     }
 
+    // The panels take their scaled size after their layout: their labels, all inside at the
+    // design size, keep their whole width at every scale (header centred, question unclipped).
+    void panelLabelsKeepTheirWidth_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("scale");
+        for (const char* name : {"CloseWgt", "ConfarmetionClass", "ScanSwitchClass", "InfoDialogClass"})
+            for (float scale : {1.0f, 1.25f, 1.5f}) QTest::addRow("%s@%g", name, double(scale)) << name << scale;
+    }
+    void panelLabelsKeepTheirWidth() {
+        QFETCH(QString, name);
+        QFETCH(float, scale);
+        gApp.UiScale = scale;
+        auto w = Make(name);
+        for (QLabel* label : w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            QCOMPARE(label->contentsRect().width(), label->width());
+        QLabel* header = w->findChild<QLabel*>("HeaderLabel");
+        QCOMPARE(header->geometry().center().x(), w->width() / 2 - (w->width() % 2 ? 0 : 1));
+    }
+
     void infoPanelOkHides() {
         gApp.UiScale = 1.0f;
         InfoDialogClass info;
