@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace layout {
 
 LayoutRect ValueFor(const LayoutRow& row, UiLang lang) {
@@ -14,6 +16,9 @@ LayoutRect ValueFor(const LayoutRow& row, UiLang lang) {
 
 void ApplyRows(QWidget* window, const std::vector<LayoutRow>& rows) {
     const UiLang lang = CurrentUiLanguage();
+    // The width the window will have: its own row, else the frame laid at its origin (a panel
+    // is given its size only after its layout, so its current width may still be the form's).
+    int ownWidth = -1, frameWidth = -1;
     for (const LayoutRow& row : rows) {
         QWidget* w = *row.widget ? window->findChild<QWidget*>(QString::fromLatin1(row.widget)) : window;
         if (!w) continue;
@@ -23,10 +28,15 @@ void ApplyRows(QWidget* window, const std::vector<LayoutRow>& rows) {
         if (row.ops & Width) ApplyWidth(w, r);
         if (row.ops & Height) ApplyHeight(w, r);
         if (row.ops & Position) ApplyPosition(w, r);
+        if (w == window && (row.ops & (Geometry | Size | Width)))
+            ownWidth = w->width();
+        else if (w->pos() == QPoint(0, 0) && (row.ops & (Geometry | Size | Width)))
+            frameWidth = std::max(frameWidth, w->width());
     }
-    const int inside = window->width() - 2;  // within the one-pixel border
+    const int width = ownWidth >= 0 ? ownWidth : frameWidth >= 0 ? frameWidth : window->width();
+    const int lastInside = width - 2;  // the last column within the one-pixel border
     for (QLabel* label : window->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
-        const int overhang = label->geometry().right() + 1 - inside;
+        const int overhang = label->geometry().right() - lastInside;
         label->setContentsMargins(0, 0, overhang > 0 ? overhang : 0, 0);
     }
 }

@@ -241,6 +241,49 @@ private slots:
         QCOMPARE(smart.WarningTxtLbl->contentsMargins(), QMargins());
     }
 
+    // The panels take their scaled size after their layout: their labels, all inside at the
+    // design size, keep their whole width at every scale (header centred, question unclipped).
+    void panelLabelsKeepTheirWidth_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<float>("scale");
+        for (const char* name : {"CloseWgt", "ConfarmetionClass", "ScanSwitchClass", "InfoDialogClass"})
+            for (float scale : {1.0f, 1.25f, 1.5f}) QTest::addRow("%s@%g", name, double(scale)) << name << scale;
+    }
+    void panelLabelsKeepTheirWidth() {
+        QFETCH(QString, name);
+        QFETCH(float, scale);
+        gApp.UiScale = scale;
+        auto w = Make(name);
+        for (QLabel* label : w->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+            QCOMPARE(label->contentsRect().width(), label->width());
+        QLabel* header = w->findChild<QLabel*>("HeaderLabel");
+        QCOMPARE(header->geometry().center().x(), w->width() / 2 - (w->width() % 2 ? 0 : 1));
+    }
+
+    // Escape: the panels have no key handling and stay; the warning dialogs are rejected the
+    // framework's way, with no button clicked. (The small message box: tst_SmallMessage.)
+    void escapePerDialog_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("staysOpen");
+        for (const char* name : {"CloseWgt", "ConfarmetionClass", "ScanSwitchClass", "InfoDialogClass"})
+            QTest::newRow(name) << name << true;
+        for (const char* name : {"CloneWarning", "DestinitionWarning", "SelfTestNotSupported", "ShutDownWarning", "SmartWarning"})
+            QTest::newRow(name) << name << false;
+    }
+    void escapePerDialog() {
+        QFETCH(QString, name);
+        QFETCH(bool, staysOpen);
+        gApp.UiScale = 1.0f;
+        auto w = Make(name);
+        int clicks = 0;
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            connect(b, &QPushButton::clicked, [&] { ++clicks; });
+        w->show();
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCOMPARE(w->isVisible(), staysOpen);
+        QCOMPARE(clicks, 0);
+    }
+
     void infoPanelOkHides() {
         gApp.UiScale = 1.0f;
         InfoDialogClass info;

@@ -59,6 +59,13 @@ private slots:
         QCOMPARE(Drag(&box, QPoint(20, strip - 1), QPoint(-10, 12)), QPoint(-10, 12));
         QVERIFY(!DragArmed);
         QCOMPARE(Drag(&box, QPoint(20, strip), QPoint(-10, 12)), QPoint(0, 0));
+        // The band's labels pass a press on to the box.
+        const QPoint before = box.pos();
+        SendMouse(box.CaptionLabel(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(DragArmed);
+        SendMouse(&box, QEvent::MouseMove, box.CaptionLabel()->mapTo(&box, QPoint(25, 9)), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(box.pos(), before + QPoint(20, 4));
+        SendMouse(&box, QEvent::MouseButtonRelease, QPoint(0, 0), Qt::LeftButton, Qt::NoButton);
         QVERIFY(FramelessDrag::IsInTitleStrip(QPoint(int(800 * scale) - 1, strip - 1)));
         QVERIFY(!FramelessDrag::IsInTitleStrip(QPoint(int(800 * scale), 0)));
     }
