@@ -16,7 +16,7 @@ const char kScriptName[] = "DiskList.txt";
 const char kDiskpartOutputName[] = "Out.txt";
 
 bool IsDiskNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
     return digits.match(text).hasMatch();
 }
 

@@ -12,12 +12,15 @@
 
 namespace {
 
-// The tool's model, serial number and firmware for one disk, copied into the node.
+// The tool's model, serial number and firmware for one disk, copied into the node. Read into a
+// value of its own: the refresh builds while the GUI may parse a report into the shared strings,
+// and a disk whose report cannot be read must not keep the identity of the disk before it.
 void ReadToolIdentity(DiskInfoNode* node, bool trace) {
-    ReadSmartctlIdentity(node->Index, FixedText(node->InterfaceType), trace);
-    CopyFixedText(node->SmartModel, ReportModelNumber);
-    CopyFixedText(node->SmartSerial, ReportSerialNumber);
-    CopyFixedText(node->SmartFirmware, ReportFirmwareVersion);
+    SmartIdentity identity;
+    ReadSmartctlIdentity(node->Index, FixedText(node->InterfaceType), &identity, trace);
+    CopyFixedText(node->SmartModel, identity.model);
+    CopyFixedText(node->SmartSerial, identity.serial);
+    CopyFixedText(node->SmartFirmware, identity.firmware);
 }
 
 }  // namespace
@@ -77,6 +80,12 @@ void LoadDiskDriveInfo(bool trace) {
     if (!BuildDiskInfoList(&fresh, trace)) return;
     FreeDiskInfoList(&DiskInfoList);
     DiskInfoList = fresh;
+    // Nothing else runs yet: the strings keep the last disk's identity, as its read leaves them.
+    if (const DiskInfoNode* last = DiskInfoList.Last) {
+        ReportModelNumber = FixedText(last->SmartModel);
+        ReportSerialNumber = FixedText(last->SmartSerial);
+        ReportFirmwareVersion = FixedText(last->SmartFirmware);
+    }
 }
 
 const DiskInfoNode* FindDiskInfo(const DiskInfoListHead& list, int disk) {

@@ -11,7 +11,7 @@
 void FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields);
 
 // Builds a fresh list into `list` (which must be empty) from the disk-drive query, running the
-// tool's identity read once per disk. False, with `list` untouched, when the report cannot be
+// tool's identity read once per disk; the shared identity strings are left alone. False, with `list` untouched, when the report cannot be
 // opened. `trace` writes every line read to the debug stream.
 bool BuildDiskInfoList(DiskInfoListHead* list, bool trace = false);
 
@@ -19,6 +19,7 @@ bool BuildDiskInfoList(DiskInfoListHead* list, bool trace = false);
 void FreeDiskInfoList(DiskInfoListHead* list);
 
 // Rebuilds DiskInfoList in place; when the report cannot be opened the list keeps its nodes.
+// The identity strings then hold the last disk's identity.
 // For the start-up loader, before anything else reads the list; the refresh worker builds into
 // a fresh list instead and swaps it in on the GUI thread.
 void LoadDiskDriveInfo(bool trace = false);

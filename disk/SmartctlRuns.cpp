@@ -68,25 +68,40 @@ void ReadSmartReport(int disk) {
     ParseSmartReport(path);
 }
 
-bool ReadIdentityLines(const QString& reportPath, bool traceSerial) {
+bool ReadIdentityLines(const QString& reportPath, SmartIdentity* identity, bool traceSerial) {
     QStringList lines;
     if (!ReadReportLines(reportPath, &lines)) return false;
-    ReportSerialNumber.clear();
-    ReportFirmwareVersion.clear();
-    ReportModelNumber.clear();
+    *identity = SmartIdentity();
     for (const QString& line : lines) {
         if (line.contains(QLatin1String("START OF READ SMART DATA SECTION"))) break;
         if (line.contains(QLatin1String("Device Model:")) || line.contains(QLatin1String("Model Number:"))) {
-            ReportModelNumber = SmartLineValue(line);
+            identity->model = SmartLineValue(line);
         } else if (line.contains(QLatin1String("Serial Number:"))) {
-            ReportSerialNumber = SmartLineValue(line);
-            if (traceSerial) qCDebug(lcSmart) << ReportSerialNumber;
+            identity->serial = SmartLineValue(line);
+            if (traceSerial) qCDebug(lcSmart) << identity->serial;
         } else if (line.contains(QLatin1String("Firmware Version:"))) {
-            ReportFirmwareVersion = SmartLineValue(line);
+            identity->firmware = SmartLineValue(line);
             break;
         }
     }
     return true;
+}
+
+bool ReadIdentityLines(const QString& reportPath, bool traceSerial) {
+    SmartIdentity identity;
+    if (!ReadIdentityLines(reportPath, &identity, traceSerial)) return false;
+    ReportModelNumber = identity.model;
+    ReportSerialNumber = identity.serial;
+    ReportFirmwareVersion = identity.firmware;
+    return true;
+}
+
+void ReadSmartctlIdentity(int disk, const QString& interfaceType, SmartIdentity* identity, bool traceSerial) {
+    *identity = SmartIdentity();
+    const QString path = ReportPath(QLatin1String(kSmartReportName));
+    ReportLock lock(path);
+    RunInto(path, SmartctlDeviceArgument(disk, interfaceType));
+    if (ReadIdentityLines(path, identity, traceSerial)) DeleteReport(path);
 }
 
 void ReadSmartctlIdentity(int disk, const QString& interfaceType, bool traceSerial) {

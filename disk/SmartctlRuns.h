@@ -37,5 +37,17 @@ void ReadSmartctlIdentity(int disk, const QString& interfaceType, bool traceSeri
 // False, with the identity strings unchanged, when the report cannot be opened.
 bool ReadIdentityLines(const QString& reportPath, bool traceSerial = false);
 
+// One disk's identity as the tool reports it.
+struct SmartIdentity {
+    QString model, serial, firmware;
+};
+
+// ReadIdentityLines into `identity` alone, leaving the shared strings as they are.
+bool ReadIdentityLines(const QString& reportPath, SmartIdentity* identity, bool traceSerial = false);
+
+// ReadSmartctlIdentity into `identity` alone: for builds off the GUI thread, which must not write
+// the strings of the report the GUI parsed last. Empty fields when the tool gives no identity.
+void ReadSmartctlIdentity(int disk, const QString& interfaceType, SmartIdentity* identity, bool traceSerial = false);
+
 // Sets gApp.IsNvmeDisk from the report's section heading; leaves the file in place.
 void DetectNvmeReport(const QString& reportPath);

@@ -36,7 +36,7 @@ QVector<int> ReadPartitionDiskIndexes() {
 }  // namespace
 
 bool IsDriveCaption(const QString& caption) {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z]:$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z]:\\z"));
     return pattern.match(caption).hasMatch();
 }
 

@@ -9,7 +9,7 @@
 #include <cstdio>
 
 int RunManageBde(const QStringList& args) {
-    static const QRegularExpression letterColon(QStringLiteral("^([A-Za-z]):$"));
+    static const QRegularExpression letterColon(QStringLiteral("\\A([A-Za-z]):\\z"));
     const QRegularExpressionMatch m = args.size() == 2 ? letterColon.match(args[1]) : QRegularExpressionMatch();
     if (args.size() != 2 || args[0].compare(QLatin1String("-status"), Qt::CaseInsensitive) != 0 || !m.hasMatch()) {
         std::fprintf(stderr, "manage-bde: only \"-status <X:>\" is supported\n");

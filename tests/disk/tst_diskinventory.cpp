@@ -2,6 +2,7 @@
 #include "InventoryFixture.h"
 #include "disk/CommandRunner.h"
 #include "disk/DiskInventory.h"
+#include "disk/SmartReport.h"
 #include "disk/ToolReport.h"
 #include "disk/WmiQuery.h"
 
@@ -93,6 +94,37 @@ private slots:
         tools.Prints("wbem/WMIC.exe", report);
         LoadDiskDriveInfo();
         QCOMPARE(Describe(DiskInfoList), expected);
+    }
+
+    // Disk 1's identity report cannot be opened: its fields stay empty rather than repeat disk 0's,
+    // and the strings of the report parsed last are not the build's to change.
+    void eachDiskGetsOnlyItsOwnToolIdentity() {
+        fixture::FakeSystemDir tools;
+        tools.Prints("wbem/WMIC.exe", fixture::Utf16("Index  InterfaceType  Model  Status\r\n"
+                                                     "0  IDE  One ATA Device  OK\r\n1  IDE  Two ATA Device  OK\r\n"));
+        QTemporaryDir programDir;
+        const QByteArray smartTxt = QFile::encodeName(ReportPath("SMART.txt"));
+        QFile tool(programDir.filePath("smartctl64Bit"));
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\ncase \"$2\" in\n"
+                   "/dev/sda) printf 'Device Model:     One\\nSerial Number:    S-ONE\\nFirmware Version: F1\\n' ;;\n"
+                   "*) rm -f '" + smartTxt + "'; mkdir '" + smartTxt + "' ;;\nesac\n");
+        tool.close();
+        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QByteArray programDirBefore = qgetenv("VARNEL_PROGRAM_DIR");
+        qputenv("VARNEL_PROGRAM_DIR", QFile::encodeName(programDir.path()));
+        DiskInfoListHead built;
+        ReportSerialNumber = QStringLiteral("parsed last");
+        const bool opened = BuildDiskInfoList(&built);
+        qputenv("VARNEL_PROGRAM_DIR", programDirBefore);
+        QDir().rmdir(ReportPath("SMART.txt"));
+        QVERIFY(opened);
+        QStringList got;
+        for (const DiskInfoNode* n = built.First; n; n = n->Next)
+            got << FixedText(n->SmartModel) + "|" + FixedText(n->SmartSerial) + "|" + FixedText(n->SmartFirmware);
+        FreeDiskInfoList(&built);
+        QCOMPARE(got, (QStringList{"One|S-ONE|F1", "||"}));
+        QCOMPARE(ReportSerialNumber, QStringLiteral("parsed last"));
     }
 
     void unopenableReportKeepsThePreviousList() {

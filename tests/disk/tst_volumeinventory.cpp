@@ -86,6 +86,23 @@ private slots:
         QCOMPARE(got[5], QStringLiteral("F:|NTFS|9|10|2|"));
     }
 
+    void onlyADriveLetterAndColonIsACaption_data() {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("C:") << "C:" << true;
+        QTest::newRow("lower case") << "e:" << true;
+        QTest::newRow("line feed behind") << "C:\n" << false;
+        QTest::newRow("two letters") << "CD:" << false;
+        QTest::newRow("digit") << "1:" << false;
+        QTest::newRow("no colon") << "C" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void onlyADriveLetterAndColonIsACaption() {
+        QFETCH(QString, caption);
+        QFETCH(bool, accepted);
+        QCOMPARE(IsDriveCaption(caption), accepted);
+    }
+
     void unopenableVolumeReportKeepsThePreviousList() {
         LoadLogicalDiskInfo();
         const QStringList before = Describe(LogicalDiskList);

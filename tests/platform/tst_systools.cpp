@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -157,9 +158,11 @@ private slots:
         QVERIFY(r.out.contains("    BitLocker Version:    2.0\r\n"));
         r = Tool("manage-bde.exe", {"-status", "C:"});
         QVERIFY(r.out.contains("    BitLocker Version:    None\r\n"));
-        r = Tool("manage-bde.exe", {"-status", "C:;x"});
-        QVERIFY(r.code != 0);
-        QVERIFY(!r.out.contains("BitLocker Version:"));
+        for (const char* caption : {"C:;x", "C:\n"}) {
+            r = Tool("manage-bde.exe", {"-status", caption});
+            QVERIFY(r.code != 0);
+            QVERIFY(!r.out.contains("BitLocker Version:"));
+        }
     }
 
     // On this computer's disks (CI: root, no display, perhaps a container without disks).
@@ -193,6 +196,38 @@ private slots:
         r = Tool("powershell.exe", {"Get-PhysicalDisk | Where-Object {$_.DeviceID -eq 0} | Select-Object MediaType"});
         QCOMPARE(r.code, 0);
         QVERIFY(r.out.isEmpty() || r.out.startsWith("\r\nMediaType\r\n---------\r\n"));
+        // The fallback scripts: an ASCII table of header, underline and one line per instance,
+        // or a lone line end when there is none.
+        const QStringList head{"-NoProfile", "-ExecutionPolicy", "Bypass", "-Command"};
+        const QString report = dir.filePath("host-report.txt");
+        const QList<QPair<QString, QString>> scripts{
+            {"($output = Get-WmiObject -Class Win32_DiskDrive | Select-Object Index, InterfaceType, Model, Status | "
+             "Format-Table -AutoSize | Out-String).Trim() | Set-Content -Path ", " -Encoding ASCII"},
+            {"(Get-CimInstance -Class Win32_LogicalDisk | Select-Object @{Name='Caption';Expression={$_.DeviceID}}, "
+             "@{Name='FileSystem';Expression={$_.FileSystem}}, @{Name='FreeSpace';Expression={$_.FreeSpace}}, "
+             "@{Name='Size';Expression={$_.Size}} | Format-Table -AutoSize | Out-String).Trim() | "
+             "Out-File -Encoding ASCII -FilePath ", ""},
+            {"(Get-CimInstance Win32_DiskPartition | Select-Object DiskIndex | Format-Table | Out-String).Trim() | "
+             "Set-Content -Encoding ASCII -Path ", ""},
+            {"($output = Get-WmiObject -Class Win32_DiskPartition | Select-Object Name, Size, Type | "
+             "Format-Table -AutoSize | Out-String).Trim() | Set-Content -Path ", " -Encoding ASCII"}};
+        for (const auto& script : scripts) {
+            QFile::remove(report);
+            r = Tool("powershell.exe", head + QStringList{script.first + '"' + report + '"' + script.second});
+            QCOMPARE(r.code, 0);
+            QFile f(report);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray bytes = f.readAll();
+            qInfo().noquote() << bytes;
+            QVERIFY(bytes.endsWith("\r\n"));
+            QCOMPARE(bytes.count('\n'), bytes.count("\r\n"));
+            for (const char c : bytes) QVERIFY(uchar(c) < 128);
+            const QList<QByteArray> lines = bytes.left(bytes.size() - 2).split('\n');
+            if (lines == QList<QByteArray>{QByteArray()}) continue;  // no instances
+            QVERIFY(lines.size() >= 3);
+            QVERIFY(QRegularExpression(QStringLiteral("\\A[- ]*-[- ]*\r\\z")).match(QString::fromLatin1(lines[1])).hasMatch());
+            for (const QByteArray& line : lines.mid(2)) QVERIFY(!line.trimmed().isEmpty());
+        }
     }
 
 private:
