@@ -71,13 +71,18 @@ QString ShellQuote(const QString& word) {
     return QLatin1Char('\'') + quoted + QLatin1Char('\'');
 }
 
-QString ReportPath(const QString& fixedName) { return platform::TempDir() + fixedName; }
+QString ReportPath(const QString& fixedName) {
+    // Without a private folder there is no report path: never a name in the current folder.
+    const QString dir = platform::TempDir();
+    return dir.isEmpty() ? QString() : dir + fixedName;
+}
 
 void DeleteReport(const QString& path) {
     if (QFile::exists(path)) QFile::remove(path);
 }
 
 ReportLock::ReportLock(const QString& reportPath) {
+    if (reportPath.isEmpty()) return;
     const QByteArray lockPath = QFile::encodeName(reportPath + QStringLiteral(".lock"));
     fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd_ < 0) return;

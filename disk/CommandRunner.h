@@ -19,7 +19,8 @@ int RunSilent(const char* command, const char* arguments);
 // Quotes one word for the interpreter so that no character of it changes the command.
 QString ShellQuote(const QString& word);
 
-// The report convention: temporary folder + fixed name.
+// The report convention: temporary folder + fixed name. Empty when there is no private temporary
+// folder; a command redirected into an empty path does not run, and the reader finds no report.
 QString ReportPath(const QString& fixedName);
 
 // Deletes the report file if it exists.

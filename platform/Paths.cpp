@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 namespace platform {
 
 namespace {
@@ -71,6 +73,9 @@ QString UserTempRoot() {
         const QString dir = i == 0 ? name : QStringLiteral("%1.%2").arg(name).arg(i);
         if (EnsurePrivateDir(dir)) return cached = WithSlash(dir);
     }
+    // Every name is taken: a fresh folder of a random name is ours alone.
+    QByteArray pattern = QFile::encodeName(name + QStringLiteral(".XXXXXX"));
+    if (mkdtemp(pattern.data()) && IsPrivateDir(pattern)) return cached = WithSlash(QFile::decodeName(pattern));
     return cached = QString();
 }
 

@@ -17,7 +17,8 @@ QString ExecutableName(const QString& baseName);
 // The private per-user temporary folder of this program, always ending with '/'.
 // Created on first use with mode 0700; a folder that is a symlink, owned by another user or
 // open to others is refused and a fresh one is made beside it. Each program gets its own
-// sub-folder so that the two programs' fixed report names never meet.
+// sub-folder so that the two programs' fixed report names never meet. Empty only when no
+// private folder can be made at all.
 QString TempDir();
 
 // The base of TempDir(), shared by both programs (the per-user folder itself), ending with '/'.

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -153,6 +156,44 @@ private slots:
         RunSilent(command.constData(), "");
         ::close(fd);
         QCOMPARE(ReadAll(report), QByteArray("closed\n"));
+    }
+
+    // A second cycle on the same report name waits until the first has read its report.
+    void reportLockKeepsCyclesApart() {
+        const QString report = Report();
+        std::atomic<bool> secondHolds{false};
+        std::thread second;
+        {
+            ReportLock first(report);
+            second = std::thread([&] {
+                ReportLock lock(report);
+                secondHolds = true;
+            });
+            QTest::qWait(200);
+            QVERIFY(!secondHolds);
+        }
+        second.join();
+        QVERIFY(secondHolds);
+    }
+
+    // With no private temporary folder to be had, no report lands in the current folder.
+    void noPrivateFolderMeansNoReport() {
+        const QByteArray oldRuntime = qgetenv("XDG_RUNTIME_DIR"), oldTmp = qgetenv("TMPDIR");
+        qputenv("XDG_RUNTIME_DIR", "");
+        qputenv("TMPDIR", "/nonexistent/varnel");
+        const QString oldCwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir_.path()));
+        const QString report = ReportPath(QStringLiteral("SMART.txt"));
+        {
+            ReportLock lock(report);
+            DeleteReport(report);
+            RunSilent(("echo ok >> " + ShellQuote(report)).toUtf8().constData(), "");
+        }
+        QDir::setCurrent(oldCwd);
+        qputenv("XDG_RUNTIME_DIR", oldRuntime);
+        qputenv("TMPDIR", oldTmp);
+        QCOMPARE(report, QString());
+        QCOMPARE(QDir(dir_.path()).entryList({QStringLiteral("SMART*")}), QStringList());
     }
 
 private:

@@ -163,6 +163,14 @@ private slots:
                            "UserCapacity=2.00 TB", "SectorSize=512 bytes ", "RotationRate=7200 rpm",
                            "AtaVersion=ACS-3 T13/2161-D revision 5", "SataVersion=6.0 Gb/s",
                            "LocalTime=Mon Dec 21 09:41:07 2026 UTC", "SmartSupport=Enabled"};
+        QTest::newRow("identity pass stops at the data section")
+            << QByteArray("Device Model:     First\n"
+                          "=== START OF READ SMART DATA SECTION ===\n"
+                          "Device Model:     Second\n") + kTableHeading + "1 A\n"
+            << false << QStringList{"model=First", "Model=Second"};
+        QTest::newRow("identity pass ends with the ATA version line")
+            << QByteArray("ATA Version is:   ACS-2\nSerial Number:    Late\n") + kTableHeading + "1 A\n"
+            << false << QStringList{"ataVersion=ACS-2", "serial=", "SerialNumber=Late"};
         QTest::newRow("SATA line only")
             << QByteArray("SATA Version is:  SATA 3.1, 6.0 Gb/s (current: 6.0 Gb/s)\n") + kTableHeading + "1 A\n"
             << false << QStringList{"AtaVersion=", "ataVersion=6.0 Gb/s)"};

@@ -1,14 +1,16 @@
 // Console driver: lists the disks of the current machine (host or $VARNEL_MACHINE) and, for each,
 // runs the S.M.A.R.T. tool and prints the parsed report. With report files on the command line it
-// parses those instead. "-v" keeps the parser's debug stream.
+// parses those instead. "-v" keeps the debug streams.
 #include "PrintHealth.h"
 #include "PrintInventory.h"
 #include "app/GlobalApp.h"
+#include "disk/DiskInventory.h"
 #include "disk/SmartReport.h"
 #include "disk/SmartReportParser.h"
 #include "disk/SmartctlRuns.h"
 #include "platform/HostDisks.h"
 #include "platform/Machine.h"
+#include "platform/Paths.h"
 #include "tests/driver/PrintDriveList.h"
 
 #include <QCoreApplication>
@@ -112,13 +114,16 @@ int PrintReportFile(QTextStream& out, const QString& path) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QStringList files = app.arguments().mid(1);
-    if (!files.removeAll(QStringLiteral("-v"))) QLoggingCategory::setFilterRules(QStringLiteral("vk.*.debug=false"));
+    if (!files.removeAll(QStringLiteral("-v"))) QLoggingCategory::setFilterRules(QStringLiteral("vk.*.debug=false\ndefault.debug=false"));
     QTextStream out(stdout);
     int rc = 0;
     if (!files.isEmpty()) {
         for (const QString& f : files) rc |= PrintReportFile(out, f);
         return rc;
     }
+    // The disk inventory's interface types give a USB disk its own device argument, as in the program.
+    if (gApp.SystemDir.isEmpty()) gApp.SystemDir = platform::SystemDirPath();
+    LoadDiskDriveInfo();
     if (auto m = platform::CurrentMachine()) {
         for (const auto& d : m->disks) PrintDisk(out, d.number, d.model);
     } else {

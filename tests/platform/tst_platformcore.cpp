@@ -49,6 +49,21 @@ private slots:
         QVERIFY(QFileInfo(temp).isDir());
     }
 
+    void tempDirWhenEveryNameIsPlanted() {
+        QTemporaryDir base;
+        qputenv("XDG_RUNTIME_DIR", "");
+        qputenv("TMPDIR", base.path().toUtf8());
+        const QString name = QStringLiteral("%1/varnel-kestrix-%2").arg(base.path()).arg(geteuid());
+        for (int i = 0; i < 100; ++i)
+            QVERIFY(QFile::link(QStringLiteral("/tmp"), i == 0 ? name : QStringLiteral("%1.%2").arg(name).arg(i)));
+        const QString root = platform::UserTempRoot();
+        QVERIFY2(root.startsWith(name + '.') && root.endsWith('/'), qPrintable(root));
+        struct stat st;
+        QCOMPARE(lstat(QFile::encodeName(root).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(int(st.st_mode & 0777), 0700);
+    }
+
     void settingsFileNamedFromKey_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("file");
