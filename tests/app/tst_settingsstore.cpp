@@ -37,10 +37,10 @@ int RunSettingsPeer() {
         if (parts.size() == 3 && parts[0] == QLatin1String("set")) {
             platform::SettingsKey key(kKey);
             key.setValue(parts[1], parts[2]);
-            out << "ok" << endl;
+            out << "ok" << Qt::endl;
         } else if (parts.size() == 2 && parts[0] == QLatin1String("get")) {
             platform::SettingsKey key(kKey);
-            out << key.ReadText(parts[1]) << endl;
+            out << key.ReadText(parts[1]) << Qt::endl;
         }
     }
     return 0;

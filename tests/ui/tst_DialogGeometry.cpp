@@ -160,12 +160,12 @@ private slots:
             CloneWarning c;
             QCOMPARE(c.StartButton->styleSheet(), QStringLiteral(" QPushButton {color : #ffffff;}"));
             QCOMPARE(c.CancelButton->styleSheet(), QStringLiteral(" "));
-            QVERIFY(!c.ImageLbl->pixmap() || c.ImageLbl->pixmap()->isNull());
+            QVERIFY(c.ImageLbl->pixmap(Qt::ReturnByValue).isNull());
             SelfTestNotSupported s;
             QCOMPARE(s.CloseButton->styleSheet(), QStringLiteral(" QPushButton {color : #000000;}"));
             ConfarmetionClass stop;
             QCOMPARE(stop.YesButton->styleSheet(), QStringLiteral(" QPushButton {color : #000000;}"));
-            QVERIFY(!stop.label_2->pixmap() || stop.label_2->pixmap()->isNull());
+            QVERIFY(stop.label_2->pixmap(Qt::ReturnByValue).isNull());
             SmallMessageDlg box;
             QVERIFY(box.OkButton->styleSheet().isEmpty());
         }

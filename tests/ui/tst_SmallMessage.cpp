@@ -92,7 +92,7 @@ private slots:
         gApp.UiScale = 0.75f;
         SmallMessageDlg box;
         QCOMPARE(box.size(), QSize(297, 143));
-        for (QLabel* label : box.findChildren<QLabel*>()) QVERIFY(!label->pixmap() || label->pixmap()->isNull());
+        for (QLabel* label : box.findChildren<QLabel*>()) QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
     }
 };
 

@@ -163,7 +163,7 @@ private slots:
         page.m_pHealthValue->setText(QStringLiteral("x"));
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&page, &change);
-        QVERIFY(page.HelthLable->pixmap() && !page.HelthLable->pixmap()->isNull());
+        QVERIFY(!page.HelthLable->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(page.m_pHealthValue->text(), QStringLiteral("Failed"));
         QCOMPARE(page.m_pHealthCaption->text(), QStringLiteral("Health"));
         QCOMPARE(page.detailedLbl->text(), QStringLiteral("Disk Details"));
