@@ -8,6 +8,7 @@
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/InstanceGuard.h"
+#include "app/SettingsStore.h"
 #include "app/Startup.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
@@ -36,6 +37,8 @@ void ArmTestQuitTimer() {
 int main(int argc, char* argv[]) {
     gApp.ProductKeyPath = QLatin1String(ProductKey);
     gApp.SettingsKeyPath = gApp.ProductKeyPath;
+    // The values an installer would have put into the key, for each one still absent.
+    LayDownInstallerDefaults(gApp.SettingsKeyPath);
     platform::SettingsKey settings(gApp.SettingsKeyPath);
 
     DisplayScale = SetUpDisplayEnvironment(settings);

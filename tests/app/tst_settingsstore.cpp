@@ -206,6 +206,30 @@ private slots:
         QCOMPARE(key.ReadText(QStringLiteral("KO/SupportName")), QString::fromUtf8("지원팀에 문의"));
         QVERIFY(!platform::InstallDefaults(kKey, m_dir.filePath(QStringLiteral("missing.ini"))));
     }
+
+    // The main program lays the installer's values down at its start, keeping what is there.
+    void startupLaysDownInstallerDefaults() {
+        WriteRaw(m_file, "[General]\nkxVersion=9.9.9.9\n");
+        QTemporaryDir runtime;
+        QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("VARNEL_SETTINGS"), m_file);
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        env.insert(QStringLiteral("VARNEL_PROGRAM_DIR"), QStringLiteral(VK_PROGRAM_DIR));
+        env.insert(QStringLiteral("VARNEL_QUIT_AFTER_MS"), QStringLiteral("0"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VK_PROGRAM_DIR "/VarnelKestrix"), QStringList());
+        QVERIFY(program.waitForFinished(30000));
+        QCOMPARE(program.exitCode(), 0);
+
+        platform::SettingsKey key(kKey);
+        QCOMPARE(key.ReadText(QStringLiteral("kxVersion")), QStringLiteral("9.9.9.9"));
+        QCOMPARE(key.ReadInteger(QStringLiteral("AverageUpdateSize")), 10485760);
+        QVERIFY(key.ReadText(QStringLiteral("HI/kxUpdateLink")).startsWith("https://www.varnelmorrow.example/"));
+        QVERIFY(key.ReadBoolean(QStringLiteral("ResizeAppforDPI")));
+    }
 };
 
 int main(int argc, char** argv) {

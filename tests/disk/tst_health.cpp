@@ -212,6 +212,23 @@ private slots:
             QVERIFY2(GetCurrentTemperature() == r.temperature, r.file);
         }
     }
+
+    // The demo's worn disk, a report in the tool's own format, by hand: reallocated 184 > 70 gives 30;
+    // seek errors 71620553 x 0.5 > 20: 30 x 80 / 100 = 24; spin retries 0: 24; pending 24 x 0.6 = 14.4,
+    // truncated 14: (100 - 14.4) x 24 / 100 = 20.544; offline 8: 92 x 20.544 / 100 = 18.9, health 19.
+    // The airflow attribute (36) stands before the Celsius one.
+    void wornDiskThroughParser() {
+        QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));
+        QTemporaryDir scratch;
+        const QString copy = scratch.filePath(QStringLiteral("worn.txt"));
+        QVERIFY(QFile::copy(QStringLiteral(VK_SOURCE_DIR "/demo/machine/reports/disk1-a.txt"), copy));
+        DetectNvmeReport(copy);
+        ParseSmartReport(copy);
+        QVERIFY(SmartPassed && !gApp.IsNvmeDisk);
+        QCOMPARE(CurrentDiskHealth(), 19);
+        QCOMPARE(CurrentDiskPerformance(), 100);
+        QCOMPARE(GetCurrentTemperature(), 36);
+    }
 };
 
 QTEST_GUILESS_MAIN(HealthTest)

@@ -167,6 +167,14 @@ private slots:
         QCOMPARE(page.m_pHealthValue->text(), QStringLiteral("Failed"));
         QCOMPARE(page.m_pHealthCaption->text(), QStringLiteral("Health"));
         QCOMPARE(page.detailedLbl->text(), QStringLiteral("Disk Details"));
+
+        // A report that did not pass: the three values fall back to "Not Supported".
+        SmartPassed = false;
+        ReportVerdict = SmartVerdict::None;
+        page.m_pPerformanceValue->setText(QStringLiteral("100%"));
+        QApplication::sendEvent(&page, &change);
+        for (QLabel* value : {page.m_pHealthValue, page.m_pPerformanceValue, page.m_pTemperatureValue})
+            QCOMPARE(value->text(), QStringLiteral("Not Supported"));
     }
 };
 
