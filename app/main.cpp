@@ -19,7 +19,6 @@
 
 namespace {
 
-const char* const ProductKey = "HKEY_LOCAL_MACHINE\\Software\\Wow6432Node\\Varnel Morrow\\Varnel Kestrix for Windows";
 
 // Tests end a run with $VARNEL_QUIT_AFTER_MS: the event loop and any open message box are closed then.
 void ArmTestQuitTimer() {
@@ -35,7 +34,7 @@ void ArmTestQuitTimer() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    gApp.ProductKeyPath = QLatin1String(ProductKey);
+    gApp.ProductKeyPath = QLatin1String(kProductKeyPath);
     gApp.SettingsKeyPath = gApp.ProductKeyPath;
     // The values an installer would have put into the key, for each one still absent.
     LayDownInstallerDefaults(gApp.SettingsKeyPath);
@@ -51,7 +50,7 @@ int main(int argc, char* argv[]) {
     LaunchArgument = LaunchArgumentOf(argc, argv);
     gApp.UiLanguage = UiLanguageFlags();
 
-    gApp.ProductKeyPath = QLatin1String(ProductKey);
+    gApp.ProductKeyPath = QLatin1String(kProductKeyPath);
     gApp.SettingsKeyPath = gApp.ProductKeyPath;
     platform::SettingsKey languageSettings(gApp.SettingsKeyPath);
     const int languageType = LanguageTypeFromValue(languageSettings.value(QStringLiteral("LanguageType")));
