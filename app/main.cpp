@@ -19,7 +19,6 @@
 
 namespace {
 
-
 // Tests end a run with $VARNEL_QUIT_AFTER_MS: the event loop and any open message box are closed then.
 void ArmTestQuitTimer() {
     bool ok = false;
