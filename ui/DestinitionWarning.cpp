@@ -1,8 +1,6 @@
 #include "ui/DestinitionWarning.h"
 
-#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
-#include "ui/PanelLook.h"
 #include "ui/WarningLook.h"
 
 #include <QEvent>
@@ -41,15 +39,8 @@ void DestinitionWarning::SetTexts() {
 }
 
 void DestinitionWarning::ApplyDialogStyle() {
-    WarningLook::TitleBand(CenterTitleLabel, tr("Clone Disk"));
-    WarningLook::Text(WarningTxtLbl, 10, true);
-    WarningLook::Text(WarningTxtLbl_2, PanelLook::SecondLinePoints(), false);
+    WarningLook::Notice(CenterTitleLabel, WarningTxtLbl, WarningTxtLbl_2, CloseButton, ImageLbl, tr("Clone Disk"));
     SetTexts();
-    const QString tier = WarningLook::ResnapAndTier();
-    CloseButton->setFont(QFont(QStringLiteral("Segoe UI"), 10));
-    CloseButton->setStyleSheet(DialogStyle::BigButtonFace(tier) + DialogStyle::BlackCaption);
-    const QString picture = DialogStyle::TierPicture(tier, QStringLiteral("img_SelectRegion.png"));
-    if (!picture.isEmpty()) ImageLbl->setPixmap(QPixmap(picture));
 }
 
 void DestinitionWarning::changeEvent(QEvent* event) {

@@ -1,8 +1,6 @@
 #include "ui/SelfTestNotSupported.h"
 
-#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
-#include "ui/PanelLook.h"
 #include "ui/WarningLook.h"
 
 #include <QEvent>
@@ -37,15 +35,8 @@ void SelfTestNotSupported::SetTexts() {
 }
 
 void SelfTestNotSupported::ApplyDialogStyle() {
-    WarningLook::TitleBand(CenterTitleLabel, tr("Drive Test"));
-    WarningLook::Text(WarningTxtLbl, 10, true);
-    WarningLook::Text(WarningTxtLbl_2, PanelLook::SecondLinePoints(), false);
+    WarningLook::Notice(CenterTitleLabel, WarningTxtLbl, WarningTxtLbl_2, CloseButton, ImageLbl, tr("Drive Test"));
     SetTexts();
-    const QString tier = WarningLook::ResnapAndTier();
-    CloseButton->setFont(QFont(QStringLiteral("Segoe UI"), 10));
-    CloseButton->setStyleSheet(DialogStyle::BigButtonFace(tier) + DialogStyle::BlackCaption);
-    const QString picture = DialogStyle::TierPicture(tier, QStringLiteral("img_SelectRegion.png"));
-    if (!picture.isEmpty()) ImageLbl->setPixmap(QPixmap(picture));
 }
 
 void SelfTestNotSupported::changeEvent(QEvent* event) {

@@ -4,6 +4,7 @@
 
 class QDialog;
 class QLabel;
+class QPushButton;
 
 namespace WarningLook {
 
@@ -15,5 +16,8 @@ void TitleBand(QLabel* band, const QString& text);
 void Text(QLabel* label, int points, bool bold);
 // Snaps UiScale once more as at start-up and returns the image tier of the result.
 QString ResnapAndTier();
+// The look of a one-button notice (destination and self-test): title band, a bold first and a plain
+// second line, the close button's face by tier and the selection picture.
+void Notice(QLabel* band, QLabel* line1, QLabel* line2, QPushButton* close, QLabel* image, const QString& title);
 
 }  // namespace WarningLook
