@@ -31,6 +31,24 @@ void StyleValue(QLabel* label, const QString& text) {
 
 LayoutRect Size(int w, int h) { return LayoutRect{0, 0, w, h}; }
 
+// Widths of the life, power-on and start/stop captions, in "LanguageType" order.
+struct CaptionWidths {
+    int diskLife, powerOnTime, startStop;
+};
+const CaptionWidths kCaptionWidths[11] = {
+    {120, 120, 120},  // English
+    {185, 130, 130},  // German
+    {180, 180, 180},  // French
+    {140, 140, 170},  // Italian
+    {140, 140, 200},  // Spanish
+    {120, 120, 120},  // Japanese
+    {120, 120, 120},  // Chinese
+    {120, 120, 120},  // Korean
+    {160, 130, 130},  // Dutch
+    {160, 150, 175},  // Brazil
+    {120, 120, 120},  // Hindi
+};
+
 }  // namespace
 
 DiskStatus::DiskStatus(QWidget* parent) : QWidget(parent) {
@@ -58,47 +76,10 @@ DiskStatus::LayoutTable DiskStatus::FillLayoutTable(UiLang language) {
     t.DiskLifeValue = Size(190, 20);
     t.StartStopValue = Size(140, 20);
     t.PowerOnTimeValue = Size(language == UiLang::French ? 145 : 140, 20);
-    switch (language) {
-    case UiLang::English:
-    case UiLang::Chinese:
-    case UiLang::Korean:
-    case UiLang::Japanese:
-    case UiLang::Hindi:
-        t.DiskLifeString = Size(120, 20);
-        t.PowerOnTimeString = Size(120, 20);
-        t.StartStopString = Size(120, 20);
-        break;
-    case UiLang::German:
-        t.DiskLifeString = Size(185, 20);
-        t.PowerOnTimeString = Size(130, 20);
-        t.StartStopString = Size(130, 20);
-        break;
-    case UiLang::French:
-        t.DiskLifeString = Size(180, 20);
-        t.PowerOnTimeString = Size(180, 20);
-        t.StartStopString = Size(180, 20);
-        break;
-    case UiLang::Italian:
-        t.DiskLifeString = Size(140, 20);
-        t.PowerOnTimeString = Size(140, 20);
-        t.StartStopString = Size(170, 20);
-        break;
-    case UiLang::Spanish:
-        t.DiskLifeString = Size(140, 20);
-        t.PowerOnTimeString = Size(140, 20);
-        t.StartStopString = Size(200, 20);
-        break;
-    case UiLang::Dutch:
-        t.DiskLifeString = Size(160, 20);
-        t.PowerOnTimeString = Size(130, 20);
-        t.StartStopString = Size(130, 20);
-        break;
-    case UiLang::Brazil:
-        t.DiskLifeString = Size(160, 20);
-        t.PowerOnTimeString = Size(150, 20);
-        t.StartStopString = Size(175, 20);
-        break;
-    }
+    const CaptionWidths& w = kCaptionWidths[static_cast<int>(language)];
+    t.DiskLifeString = Size(w.diskLife, 20);
+    t.PowerOnTimeString = Size(w.powerOnTime, 20);
+    t.StartStopString = Size(w.startStop, 20);
     return t;
 }
 
