@@ -34,13 +34,12 @@ const std::vector<LayoutRow> kLayout = {
 
 ShutDownWarning::ShutDownWarning(QWidget* parent) : OffsetDragWindow<QDialog>(parent) {
     setupUi(this);
-    TemperatureWarningLook::Window({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,
-                                    WarningBigLbl, ImageLbl},
-                                   tr("Varnel Kestrix"));
+    const TemperatureWarningLook::Parts parts{this,         MainFrame,     CenterTitleLabel, MediaNameLbl,
+                                              WarningLbl,   WarningTxtLbl, WarningBigLbl,    ImageLbl};
+    TemperatureWarningLook::Window(parts, tr("Varnel Kestrix"));
     ApplyLayout();
     ApplyDialogStyle();
-    TemperatureWarningLook::FitWarningWord({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,
-                                            WarningBigLbl, ImageLbl});
+    TemperatureWarningLook::FitWarningWord(parts);
     connect(OkButton, &QPushButton::clicked, this, &ShutDownWarning::OnOk);
     connect(ShutDownButton, &QPushButton::clicked, this, [this] {
         if (m_ShutDownAction) m_ShutDownAction();

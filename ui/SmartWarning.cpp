@@ -33,13 +33,12 @@ const std::vector<LayoutRow> kLayout = {
 
 SmartWarning::SmartWarning(QWidget* parent) : OffsetDragWindow<QDialog>(parent) {
     setupUi(this);
-    TemperatureWarningLook::Window({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,
-                                    WarningBigLbl, ImageLbl},
-                                   tr("Varnel Kestrix"));
+    const TemperatureWarningLook::Parts parts{this,         MainFrame,     CenterTitleLabel, MediaNameLbl,
+                                              WarningLbl,   WarningTxtLbl, WarningBigLbl,    ImageLbl};
+    TemperatureWarningLook::Window(parts, tr("Varnel Kestrix"));
     ApplyLayout();
     ApplyDialogStyle();
-    TemperatureWarningLook::FitWarningWord({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,
-                                            WarningBigLbl, ImageLbl});
+    TemperatureWarningLook::FitWarningWord(parts);
     connect(OkButton, &QPushButton::clicked, this, &SmartWarning::OnOk);
     connect(DontShowButton, &QPushButton::clicked, this, &SmartWarning::OnDontShowClicked);
     hide();
