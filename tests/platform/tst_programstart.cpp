@@ -1,0 +1,52 @@
+// Starting a program by full path with an argument list: every argument arrives as one word.
+#include "platform/ProgramStart.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestProgramStart : public QObject {
+    Q_OBJECT
+private slots:
+    void argumentsArriveWhole();
+    void refusals_data();
+    void refusals();
+};
+
+void TestProgramStart::argumentsArriveWhole() {
+    QTemporaryDir dir;
+    const QString stub = dir.filePath("stub"), out = dir.filePath("args");
+    QFile f(stub);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '%1.tmp'\nmv '%1.tmp' '%1'\n")
+                .arg(out).toUtf8());
+    f.close();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString model = QStringLiteral("CloneDisk####My \"Disk\"; $(touch %1/pwned) `id`").arg(dir.path());
+    QString error;
+    QVERIFY2(platform::StartProgram(stub, {model, QStringLiteral("two words")}, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 5000);
+    QFile r(out);
+    QVERIFY(r.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(r.readAll()), model + "\ntwo words\n");
+    QVERIFY(!QFile::exists(dir.filePath("pwned")));
+}
+
+void TestProgramStart::refusals_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("relative") << QStringLiteral("VarnelSMART");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("missing") << QStringLiteral("/nonexistent/VarnelSMART");
+    QTest::newRow("folder") << QStringLiteral("/tmp");
+    QTest::newRow("not executable") << QStringLiteral("/etc/passwd");
+}
+
+void TestProgramStart::refusals() {
+    QFETCH(QString, path);
+    QString error;
+    QVERIFY(!platform::StartProgram(path, {}, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestProgramStart)
+#include "tst_programstart.moc"
