@@ -2,6 +2,7 @@
 #include "app/Startup.h"
 #include "platform/Display.h"
 #include "platform/SettingsFile.h"
+#include "tests/support/XvfbServer.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -97,21 +98,10 @@ private slots:
     void displayScaleFromXServer() {
         QFETCH(int, dpi);
         QFETCH(float, scale);
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed");
-        // -displayfd picks a free display and reports its number on standard output.
-        QProcess server;
-        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-                            QStringLiteral("1920x1080x24"), QStringLiteral("-dpi"), QString::number(dpi),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                            // each reading opens and closes its own connection: no reset in between
-                            QStringLiteral("-noreset")});
-        QVERIFY(server.waitForStarted());
-        QByteArray number;
-        QTRY_VERIFY_WITH_TIMEOUT((number += server.readAllStandardOutput()).endsWith('\n') ||
-                                     server.state() != QProcess::Running, 10000);
-        QVERIFY2(server.state() == QProcess::Running, "Xvfb did not start");
-        const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) QSKIP("Xvfb is not installed");
+        XvfbServer server(dpi);
+        QVERIFY2(!server.Display().isEmpty(), "Xvfb did not start");
+        const QString display = server.Display();
         qunsetenv("VARNEL_DPI");
         qunsetenv("VARNEL_WORKAREA");
         const QByteArray oldDisplay = qgetenv("DISPLAY");
@@ -121,8 +111,6 @@ private slots:
         const float result = SetUpDisplayEnvironment(key);
         const QByteArray fontDpi = qgetenv("QT_FONT_DPI");
         qputenv("DISPLAY", oldDisplay);
-        server.terminate();
-        server.waitForFinished();
         if (!landed) QSKIP("the X11 reading of the display is not built yet: overrides only");
         QCOMPARE(result, scale);
         QCOMPARE(fontDpi, QByteArray::number(dpi));
