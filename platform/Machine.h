@@ -75,8 +75,18 @@ struct Machine {
     QString Resolve(const QString& relative) const;
 };
 
-// Parses a machine file. On failure returns null and, when `error` is given, says why.
+// A machine file larger than this is refused.
+constexpr quint64 kMaxMachineFileBytes = 4 * 1024 * 1024;
+
+// Parses and checks a machine file. On failure returns null and, when `error` is given, says why,
+// naming the entry ("disks[1].sectors: ..."). Every number is range-checked, every volume lies
+// inside its disk, and a disk image is a regular file inside the machine's folder (or one still to
+// be made there) or a block device by its absolute /dev path; a FIFO, a folder or a path leading
+// out of the folder is refused before anything opens it.
 std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error = nullptr);
+
+// True when `path` lies inside `folder`, also once symlinks on the way are resolved.
+bool PathInsideFolder(const QString& folder, const QString& path);
 
 // The machine of $VARNEL_MACHINE, loaded once per process and per file name; null on the host.
 // A machine file that cannot be read is reported on stderr and yields a machine without disks,
