@@ -7,8 +7,8 @@
 #include "disk/WmiQuery.h"
 
 #include <QDebug>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -34,9 +34,10 @@ bool FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields) {
     bool ok = false;
     const qlonglong value = index.toLongLong(&ok);
     // A number is a disk only where its item number, 128 + index, is a number too; a word reads as 0.
-    static const QRegularExpression number(QStringLiteral("\\A[-+]?[0-9]+\\z"));
-    if (ok ? value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max() - 128
-           : number.match(index).hasMatch())
+    const int digitsFrom = index.startsWith(QLatin1Char('-')) || index.startsWith(QLatin1Char('+')) ? 1 : 0;
+    const bool number = index.size() > digitsFrom &&
+                        std::all_of(index.cbegin() + digitsFrom, index.cend(), [](QChar c) { return c.isDigit(); });
+    if (ok ? value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max() - 128 : number)
         return false;
     node->Index = ok ? int32_t(value) : 0;
     node->DriveItemId = node->Index + 128;

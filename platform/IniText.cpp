@@ -92,10 +92,12 @@ QString UnescapeValue(const QString& s) {
         if (c == QLatin1Char('\\')) {
             if (++i >= n) break;
             const QChar e = s.at(i++);
-            static const char simple[] = "a\ab\bf\fn\nr\rt\tv\v\"\"??''\\\\";
+            static const char simple[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},  {'n', '\n'},
+                                             {'r', '\r'}, {'t', '\t'}, {'v', '\v'},  {'"', '"'},
+                                             {'?', '?'},   {'\'', '\''}, {'\\', '\\'}};
             bool done = false;
-            for (int k = 0; simple[k] && !done; k += 2)
-                if (e == QLatin1Char(simple[k])) item += QLatin1Char(simple[k + 1]), done = true;
+            for (const auto& pair : simple)
+                if (!done && e == QLatin1Char(pair[0])) item += QLatin1Char(pair[1]), done = true;
             if (done) continue;
             const int base = e == QLatin1Char('x') ? 16 : (e >= QLatin1Char('0') && e <= QLatin1Char('7')) ? 8 : 0;
             if (base == 0) continue;  // an unknown escape is dropped, as is a line continuation
@@ -165,7 +167,9 @@ void EscapeValue(const QString& text, QByteArray& out) {
             }
         }
     }
-    if (needsQuotes || (out.size() > start && (out.at(start) == ' ' || out.endsWith(' ')))) {
+    // Blanks at either end, a tab included, are kept by quotes: unquoted, the reader trims them.
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    if (needsQuotes || (!text.isEmpty() && (blank(text.front()) || blank(text.back())))) {
         out.insert(start, '"');
         out += '"';
     }
@@ -220,11 +224,8 @@ IniValues ParseIniText(const QByteArray& bytes) {
             else section = UnescapeKey(name) + QLatin1Char('/');
             continue;
         }
-        int equals = -1;
-        for (int i = 0; i < line.size() && equals < 0; ++i) {
-            if (line.at(i) == QLatin1Char('\\')) ++i;
-            else if (line.at(i) == QLatin1Char('=')) equals = i;
-        }
+        // Names never hold a plain '=' (it is written "%3D"): the first one ends the name.
+        const int equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0) continue;
         const QString name = UnescapeKey(line.left(equals).trimmed());
         if (name.isEmpty()) continue;
@@ -240,7 +241,7 @@ QByteArray WriteIniText(const IniValues& values) {
     QMap<QString, QList<QPair<QString, QString>>> sections;
     for (auto it = values.cbegin(); it != values.cend(); ++it) {
         const int slash = it.key().indexOf(QLatin1Char('/'));
-        if (slash <= 0) sections[QString()].append({it.key(), it.value()});
+        if (slash <= 0 || slash == it.key().size() - 1) sections[QString()].append({it.key(), it.value()});
         else sections[it.key().left(slash)].append({it.key().mid(slash + 1), it.value()});
     }
     QByteArray out;

@@ -6,8 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMutex>
-#include <QRegularExpression>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -105,9 +105,10 @@ public:
             if (ok) n = quint64(d);
         } else if (v.isString()) {
             shown = QLatin1Char('"') + v.toString() + QLatin1Char('"');
-            static const QRegularExpression digits(QStringLiteral("\\A[0-9]{1,20}\\z"));
-            ok = digits.match(v.toString()).hasMatch();
-            if (ok) n = v.toString().toULongLong(&ok);
+            const QString text = v.toString();
+            ok = !text.isEmpty() && text.size() <= 20 &&
+                 std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+            if (ok) n = text.toULongLong(&ok);
         } else {
             shown = QStringLiteral("a value of another type");
         }

@@ -200,6 +200,7 @@ private slots:
         QTest::newRow("leading at sign") << "V" << "@Variant(\\0\\0\\0\\x41)";
         QTest::newRow("quotes and backslashes") << "V" << "say \"hi\" C:\\dir\\";
         QTest::newRow("blanks at the ends") << "V" << "  padded  ";
+        QTest::newRow("tabs at the ends") << "V" << "\tpadded\t";
         QTest::newRow("line breaks") << "V" << "one\ntwo\r\n";
         QTest::newRow("control and hex after") << "V" << QString::fromUtf8("\x01" "beef");
         QTest::newRow("non-ASCII") << "KO/SupportName" << QString::fromUtf8("지원팀에 문의 Grüße");
