@@ -224,6 +224,17 @@ bool LoadDisk(Machine& m, int i, const QJsonValue& value, QString* error) {
         const QString problem = CheckImage(m, image, d.image);
         if (!problem.isEmpty()) r.Fail("image", problem);
     }
+    // The recorded reports and blocks are read whole by the program and the stand-ins: a FIFO or a
+    // folder in their place would hold that read forever.
+    const std::pair<const char*, const QString*> recorded[] = {
+        {"smartctl.a", &d.reportA},     {"smartctl.c", &d.reportC},     {"smartctl.selftest", &d.reportSelfTest},
+        {"identify", &d.identifyBlock}, {"smartData", &d.smartDataBlock}, {"smartThresholds", &d.smartThresholdBlock}};
+    for (const auto& file : recorded) {
+        struct stat st;
+        if (error->isEmpty() && !file.second->isEmpty() &&
+            stat(QFile::encodeName(*file.second).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+            r.Fail(file.first, QStringLiteral("%1 is not a regular file").arg(*file.second));
+    }
     m.disks.append(d);
     return error->isEmpty();
 }

@@ -63,6 +63,9 @@ private slots:
         QTest::newRow("/dev path that leads out") << OneDisk("/dev/../etc/passwd") << "" << "lies outside the machine's folder";
         QTest::newRow("/dev path of no block device") << OneDisk("/dev/null") << "" << "disks[0].image: /dev/null is not a block device";
         QTest::newRow("symlink leading out") << OneDisk("d.img") << "symlink" << "disks[0].image: d.img lies outside";
+        QTest::newRow("FIFO as a recorded block")
+            << QByteArray("{\"disks\": [{\"image\": \"x.img\", \"sectors\": 8, \"identify\": \"d.img\"}]}") << "fifo"
+            << "/d.img is not a regular file";
         QTest::newRow("non-object JSON") << QByteArray("[1, 2]") << "" << "the machine is not a JSON object";
         QTest::newRow("broken JSON") << QByteArray("{ \"disks\": [") << "" << "at byte";
         QTest::newRow("disks not a list") << QByteArray("{\"disks\": {\"image\": \"d.img\"}}") << "" << "machine.disks: is not a list";
