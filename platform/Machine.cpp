@@ -172,13 +172,17 @@ bool ReadMachineFile(const QString& path, QByteArray* bytes, QString* error) {
     return ok;
 }
 
+// An entry of "disks" or "volumes": an object, or an error naming it.
+bool EntryObject(const QJsonValue& value, const QString& name, QJsonObject* object, QString* error) {
+    if (!value.isObject()) *error = QStringLiteral("%1: is not an object").arg(name);
+    *object = value.toObject();
+    return value.isObject();
+}
+
 bool LoadDisk(Machine& m, int i, const QJsonValue& value, QString* error) {
     const QString name = QStringLiteral("disks[%1]").arg(i);
-    if (!value.isObject()) {
-        *error = QStringLiteral("%1: is not an object").arg(name);
-        return false;
-    }
-    const QJsonObject o = value.toObject();
+    QJsonObject o;
+    if (!EntryObject(value, name, &o, error)) return false;
     EntryReader r(o, name, error);
     MachineDisk d;
     d.number = i;
@@ -241,11 +245,8 @@ bool LoadDisk(Machine& m, int i, const QJsonValue& value, QString* error) {
 
 bool LoadVolume(Machine& m, int i, const QJsonValue& value, QString* error) {
     const QString name = QStringLiteral("volumes[%1]").arg(i);
-    if (!value.isObject()) {
-        *error = QStringLiteral("%1: is not an object").arg(name);
-        return false;
-    }
-    const QJsonObject o = value.toObject();
+    QJsonObject o;
+    if (!EntryObject(value, name, &o, error)) return false;
     EntryReader r(o, name, error);
     MachineVolume v;
     v.raw = o;

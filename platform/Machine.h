@@ -82,7 +82,8 @@ constexpr quint64 kMaxMachineFileBytes = 4 * 1024 * 1024;
 // naming the entry ("disks[1].sectors: ..."). Every number is range-checked, every volume lies
 // inside its disk, and a disk image is a regular file inside the machine's folder (or one still to
 // be made there) or a block device by its absolute /dev path; a FIFO, a folder or a path leading
-// out of the folder is refused before anything opens it.
+// out of the folder is refused before anything opens it, as is a recorded report or block that
+// exists but is no regular file. Files above kMaxMachineFileBytes are refused.
 std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error = nullptr);
 
 // True when `path` lies inside `folder`, also once symlinks on the way are resolved.

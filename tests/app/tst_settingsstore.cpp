@@ -103,6 +103,22 @@ bool MakeNotRegular(const QString& kind, const QString& path) {
     return QDir().mkpath(path);
 }
 
+// Starts the main program on the settings path `settings` with a private runtime folder; it ends
+// itself `quitAfterMs` after its start.
+void StartProgram(QProcess& program, const QString& settings, const QTemporaryDir& runtime, int quitAfterMs,
+                  const QString& platform, const QString& display = QString()) {
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VARNEL_SETTINGS"), settings);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("VARNEL_PROGRAM_DIR"), QStringLiteral(VK_PROGRAM_DIR));
+    env.insert(QStringLiteral("VARNEL_QUIT_AFTER_MS"), QString::number(quitAfterMs));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VK_PROGRAM_DIR "/VarnelKestrix"), QStringList());
+}
+
 class Peer {
 public:
     Peer() {
@@ -293,20 +309,11 @@ private slots:
         XvfbServer server;
         if (server.Display().isEmpty()) QSKIP("Xvfb is not available");
         QTemporaryDir settingsFolder, runtime;
-        QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString file = settingsFolder.filePath(QStringLiteral("Varnel Kestrix.ini"));
         if (kind == QLatin1String("variant")) WriteRaw(file, "[Other]\nzzz=@Variant(\\0\\0\\0\\x41)\n");
         else QVERIFY(MakeNotRegular(kind, file));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VARNEL_SETTINGS"), file);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("VARNEL_PROGRAM_DIR"), QStringLiteral(VK_PROGRAM_DIR));
-        env.insert(QStringLiteral("VARNEL_QUIT_AFTER_MS"), QStringLiteral("1000"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("DISPLAY"), server.Display());
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VK_PROGRAM_DIR "/VarnelKestrix"), QStringList());
+        StartProgram(program, file, runtime, 1000, QStringLiteral("xcb"), server.Display());
         const bool ended = program.waitForFinished(30000);
         if (!ended) program.kill(), program.waitForFinished();
         QVERIFY2(ended, "the start hung");
@@ -408,16 +415,8 @@ private slots:
     void startupLaysDownInstallerDefaults() {
         WriteRaw(m_file, "[General]\nkxVersion=9.9.9.9\n");
         QTemporaryDir runtime;
-        QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VARNEL_SETTINGS"), m_file);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("VARNEL_PROGRAM_DIR"), QStringLiteral(VK_PROGRAM_DIR));
-        env.insert(QStringLiteral("VARNEL_QUIT_AFTER_MS"), QStringLiteral("0"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VK_PROGRAM_DIR "/VarnelKestrix"), QStringList());
+        StartProgram(program, m_file, runtime, 0, QStringLiteral("offscreen"));
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
 
