@@ -1,6 +1,7 @@
 // When a host disk may not be written over, on a made-up /sys, mount table and swap table: two
 // disks, sda holding the root file system, sdb with partitions sdb1 and sdb2.
 #include "platform/DiskUse.h"
+#include "tests/support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,13 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-void Write(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(data);
-}
 
 void MakeSys(const QString& sys) {
     QDir().mkpath(sys + "/block");
