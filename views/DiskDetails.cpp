@@ -2,6 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "disk/DiskInfo.h"
+#include "disk/ToolReport.h"
 #include "platform/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -17,8 +18,6 @@ const char kNvmeNotAvailable[] = QT_TRANSLATE_NOOP("DiskStatus", "Not available"
 const char kDays[] = QT_TRANSLATE_NOOP("DiskStatus", " days");
 const char kHours[] = QT_TRANSLATE_NOOP("DiskStatus", " hours");
 const char kMoreThan1000[] = QT_TRANSLATE_NOOP("DiskStatus", "More than 1000");
-
-QString Text(const char* field, size_t size) { return QString::fromUtf8(field, int(qstrnlen(field, size))); }
 
 uint32_t UnsignedOrZero(const QString& text) {
     bool ok = false;
@@ -73,8 +72,8 @@ DiskDetailCache ReadDetailCache(int diskNumber, const AtaAttributeRecord* first,
     DiskDetailCache cache;
     cache.DiskNumber = diskNumber;
     for (const AtaAttributeRecord* rec = first; rec; rec = rec->Next) {
-        const QString name = Text(rec->AttributeName, sizeof rec->AttributeName).replace('_', ' ');
-        const QString raw = Text(rec->RawValue, sizeof rec->RawValue);
+        const QString name = FixedText(rec->AttributeName).replace('_', ' ');
+        const QString raw = FixedText(rec->RawValue);
         if (name.contains(QLatin1String("Power On Hours")) || name.contains(QLatin1String("Power On Half Minutes"))) {
             cache.HasPowerOn = true;
             cache.PowerOn = PowerOnLifeFromRaw(raw, healthPercent);
@@ -94,10 +93,10 @@ DiskDetailFields UpdatedDiskDetails(int driveItemId, const DiskDetailInputs& in,
     f.DiskNumber = QString::number(driveItemId - 128);
     const QString suffix = in.DriveFound ? in.CapacityText + QStringLiteral(" )") : QString();
     if (const DiskInfoNode* info = in.Info) {
-        f.Model = Text(info->SmartModel, sizeof info->SmartModel);
-        f.Serial = Text(info->Model, sizeof info->Model);
-        const QString interfaceType = Text(info->InterfaceType, sizeof info->InterfaceType);
-        f.HeaderLine = Text(info->SmartSerial, sizeof info->SmartSerial) + QStringLiteral(" ( ") + interfaceType +
+        f.Model = FixedText(info->SmartModel);
+        f.Serial = FixedText(info->Model);
+        const QString interfaceType = FixedText(info->InterfaceType);
+        f.HeaderLine = FixedText(info->SmartSerial) + QStringLiteral(" ( ") + interfaceType +
                        QStringLiteral("  ") + suffix;
         f.InterfaceType = interfaceType;
     }
@@ -118,10 +117,10 @@ DiskDetailFields RetranslatedDiskDetails(int selectedDiskIndex, const DiskDetail
     DiskDetailFields f;
     f.DiskNumber = QString::number(selectedDiskIndex);
     if (const DiskInfoNode* info = in.Info) {
-        f.Serial = in.Removable ? Text(info->Model, sizeof info->Model) : SummarySerialOf(info);
-        f.InterfaceType = Text(info->InterfaceType, sizeof info->InterfaceType);
-        f.Model = Text(info->SmartModel, sizeof info->SmartModel);
-        f.Firmware = Text(info->SmartFirmware, sizeof info->SmartFirmware);
+        f.Serial = in.Removable ? FixedText(info->Model) : SummarySerialOf(info);
+        f.InterfaceType = FixedText(info->InterfaceType);
+        f.Model = FixedText(info->SmartModel);
+        f.Firmware = FixedText(info->SmartFirmware);
     }
     if (in.Removable) f.Firmware = QString();
     if (in.DriveFound) f.Sectors = QString::number(in.SectorCount);
@@ -131,7 +130,7 @@ DiskDetailFields RetranslatedDiskDetails(int selectedDiskIndex, const DiskDetail
 }
 
 QString SummarySerialOf(const DiskInfoNode* info) {
-    return info ? Text(info->SmartSerial, sizeof info->SmartSerial) : QString();
+    return info ? FixedText(info->SmartSerial) : QString();
 }
 
 const DiskInfoNode* FindDiskInfo(int driveItemId) {

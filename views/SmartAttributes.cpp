@@ -1,12 +1,12 @@
 #include "views/SmartAttributes.h"
 
+#include "disk/ToolReport.h"
+
 #include <QCoreApplication>
 
 namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("SmartAttributes", text); }
-
-QString Text(const char* field, size_t size) { return QString::fromUtf8(field, int(qstrnlen(field, size))); }
 
 int DecimalOrZero(const QString& text) {
     bool ok = false;
@@ -205,8 +205,8 @@ QString NvmeCellText(const QString& entryName, const QString& value, const QStri
 }
 
 AttributeRow AtaAttributeRow(const AtaAttributeRecord& record, const QString& unit) {
-    const QString reported = Text(record.AttributeName, sizeof record.AttributeName);
-    const QString raw = Text(record.RawValue, sizeof record.RawValue);
+    const QString reported = FixedText(record.AttributeName);
+    const QString raw = FixedText(record.RawValue);
     AttributeRow row;
     row.HistoryKey = AtaHistoryKey(reported);
     row.HistoryValue = raw;
@@ -224,8 +224,8 @@ AttributeRow AtaAttributeRow(const AtaAttributeRecord& record, const QString& un
 }
 
 AttributeRow NvmeAttributeRow(int number, const NvmeHealthRecord& record, const QString& unit) {
-    const QString name = Text(record.Name, sizeof record.Name);
-    const QString value = Text(record.Value, sizeof record.Value);
+    const QString name = FixedText(record.Name);
+    const QString value = FixedText(record.Value);
     AttributeRow row;
     row.HistoryKey = name;
     row.HistoryValue = NvmeHistoryValue(CleanNvmeValue(value));

@@ -1,5 +1,6 @@
 // The attribute graph from history files planted in a temporary folder: the one-day cross, the
 // several-days line and its axis rules, the temperature unit, day labels and the chart itself.
+#include "tests/support/ProgramLanguage.h"
 #include "views/AttributeGraph.h"
 #include "views/SmartAttributes.h"
 #include "views/SmartHistory.h"
@@ -7,7 +8,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
@@ -119,15 +119,13 @@ private slots:
 
     // The unit is decided on the untranslated row key, so German converts as English does.
     void fahrenheitInGerman() {
-        QTranslator german;
-        QVERIFY(german.load(QStringLiteral(VK_PROGRAM_DIR "/VKXTranslation/DE/LANG_DE.qm")));
-        QCoreApplication::installTranslator(&german);
+        const ScopedProgramLanguage german("DE");
+        QVERIFY(german.IsLoaded());
         QTemporaryDir dir;
         const QString key = QStringLiteral("Temperature Celsius");
         const AttributeGraphData g = ReadAttributeGraph(Plant(dir.path(), key, {35, 38, 36}), false, key,
                                                         QStringLiteral("F"), kToday);
         const QString caption = GraphCaption(AtaDisplayName(QStringLiteral("Temperature_Celsius"), 194));
-        QCoreApplication::removeTranslator(&german);
         QCOMPARE(g.Values, (Values{95, 100, 96}));
         QCOMPARE(caption, QStringLiteral("Diagramm : Temperatur"));
         QCOMPARE(GraphTemperature(0, QStringLiteral("Temperature Sensor 1"), QStringLiteral("F")), qint64(32));

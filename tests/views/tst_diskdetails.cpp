@@ -1,12 +1,11 @@
 // The Disk Status details: life and power-on time, the cache a disk update leaves for the language
 // change, the texts of both, the temperature text and the verdict.
 #include "disk/DiskInfo.h"
+#include "tests/support/ProgramLanguage.h"
 #include "tests/support/ReportLists.h"
 #include "views/DiskDetails.h"
 #include "views/Verdict.h"
 
-#include <QCoreApplication>
-#include <QTranslator>
 #include <QtTest>
 
 #include <cstring>
@@ -116,11 +115,11 @@ private slots:
         DiskDetailFields f = UpdatedDiskDetails(129, AtaDisk(), DiskStatusDetails, {}, {}, {});
         for (const auto& field : {f.Life, f.PowerOnTime, f.StartStop}) QCOMPARE(*field, QStringLiteral("Not Available"));
 
-        QTranslator german;
-        QVERIFY(german.load(QStringLiteral(VK_PROGRAM_DIR "/VKXTranslation/DE/LANG_DE.qm")));
-        QCoreApplication::installTranslator(&german);
-        f = RetranslatedDiskDetails(1, AtaDisk(), DiskStatusDetails);
-        QCoreApplication::removeTranslator(&german);
+        {
+            const ScopedProgramLanguage german("DE");
+            QVERIFY(german.IsLoaded());
+            f = RetranslatedDiskDetails(1, AtaDisk(), DiskStatusDetails);
+        }
         for (const auto& field : {f.Life, f.PowerOnTime, f.StartStop})
             QCOMPARE(*field, QStringLiteral("Nicht verfügbar"));
 

@@ -3,14 +3,13 @@
 #include "app/GlobalApp.h"
 #include "disk/SmartReportParser.h"
 #include "disk/SmartctlRuns.h"
+#include "tests/support/ProgramLanguage.h"
 #include "tests/support/ReportLists.h"
 #include "views/SmartAttributes.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QTemporaryDir>
-#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -144,11 +143,12 @@ private slots:
         QCOMPARE(AtaAttributeRow(Ata(197, "Current_Pending_Sector", 100, 100, 0, "3"), {}).RawColour, kTreeRedColour);
         QCOMPARE(AtaAttributeRow(Ata(9, "Power_On_Hours", 90, 90, 0, "3"), {}).RawColour, kTreeTextColour);
         QVERIFY(!RawValueIsRed(QStringLiteral("Reallocated Sector Count"), QStringLiteral("x")));
-        QTranslator german;
-        QVERIFY(german.load(QStringLiteral(VK_PROGRAM_DIR "/VKXTranslation/DE/LANG_DE.qm")));
-        QCoreApplication::installTranslator(&german);
-        const AttributeRow row = AtaAttributeRow(Ata(5, "Reallocated_Sector_Ct", 100, 100, 10, "8"), {});
-        QCoreApplication::removeTranslator(&german);
+        AttributeRow row;
+        {
+            const ScopedProgramLanguage german("DE");
+            QVERIFY(german.IsLoaded());
+            row = AtaAttributeRow(Ata(5, "Reallocated_Sector_Ct", 100, 100, 10, "8"), {});
+        }
         QVERIFY(row.Cells[1] != QLatin1String("Reallocated Sector Count"));
         QCOMPARE(row.RawColour, kTreeTextColour);
     }
