@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QPen>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QCategoryAxis>
@@ -213,14 +214,21 @@ AttributeGraphData BuildGraphData(bool nvme, const QString& rowKey, const QStrin
     return g;
 }
 
+qint64 HistoryNumber(const QString& text) {
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok, 10);
+    if (ok) return v;
+    // Reports of a tool run under some locales group thousands with dots ("4.798.818").
+    static const QRegularExpression grouped(QStringLiteral("^\\d{1,3}([.,]\\d{3})+$"));
+    if (!grouped.match(text).hasMatch()) return 0;
+    const qint64 joined = QString(text).remove(QLatin1Char('.')).remove(QLatin1Char(',')).toLongLong(&ok, 10);
+    return ok ? joined : 0;
+}
+
 QVector<qint64> ReadHistoryValues(const QString& dayFilePath, const QStringList& dates, const QString& rowKey) {
     const QSettings settings(dayFilePath, QSettings::IniFormat);
     QVector<qint64> values;
-    for (const QString& date : dates) {
-        bool ok = false;
-        const qint64 v = settings.value(date + QLatin1Char('/') + rowKey).toString().toLongLong(&ok, 10);
-        values << (ok ? v : 0);
-    }
+    for (const QString& date : dates) values << HistoryNumber(settings.value(date + QLatin1Char('/') + rowKey).toString());
     return values;
 }
 

@@ -42,6 +42,9 @@ qint64 GraphTemperature(qint64 v, const QString& rowKey, const QString& unit);
 AttributeGraphData BuildGraphData(bool nvme, const QString& rowKey, const QStringList& dates,
                                   const QVector<qint64>& dayValues, const QString& unit, const QDate& today);
 
+// A recorded value as a number: base 10, or digits grouped by thousands with "." or ","; else 0.
+qint64 HistoryNumber(const QString& text);
+
 // The recorded value of `rowKey` for each date (0 when absent or not a number); the day file is
 // only read.
 QVector<qint64> ReadHistoryValues(const QString& dayFilePath, const QStringList& dates, const QString& rowKey);

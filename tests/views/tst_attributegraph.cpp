@@ -1,5 +1,8 @@
 // The attribute graph from history files planted in a temporary folder: the one-day cross, the
 // several-days line and its axis rules, the temperature unit, day labels and the chart itself.
+#include "disk/SmartReport.h"
+#include "disk/SmartReportParser.h"
+#include "disk/SmartctlRuns.h"
 #include "tests/support/ProgramLanguage.h"
 #include "views/AttributeGraph.h"
 #include "views/SmartAttributes.h"
@@ -7,6 +10,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QChart>
@@ -132,6 +137,45 @@ private slots:
         QCOMPARE(GraphTemperature(40, QStringLiteral("Power On Hours"), QStringLiteral("F")), qint64(40));
     }
 
+    void historyNumbers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("number");
+        QTest::newRow("plain") << "4662" << qint64(4662);
+        QTest::newRow("negative") << "-3" << qint64(-3);
+        QTest::newRow("dot groups") << "4.798.818" << qint64(4798818);
+        QTest::newRow("comma groups") << "1,234" << qint64(1234);
+        QTest::newRow("not groups of three") << "59.25" << qint64(0);
+        QTest::newRow("hex") << "0x09" << qint64(0);
+        QTest::newRow("empty") << "" << qint64(0);
+    }
+    void historyNumbers() {
+        QFETCH(QString, text);
+        QFETCH(qint64, number);
+        QCOMPARE(HistoryNumber(text), number);
+    }
+
+    // A real NVMe report printed with dotted thousands: recorded and graphed as its numbers.
+    void realReportWithDottedThousands() {
+        if (!QFileInfo(QStringLiteral(VK_FIXTURES_DIR)).isDir()) QSKIP("the real smartctl reports are not here");
+        QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));
+        QTemporaryDir dir;
+        const QString copy = dir.filePath(QStringLiteral("report.txt"));
+        QVERIFY(QFile::copy(QStringLiteral(VK_FIXTURES_DIR "/report-037.txt"), copy));
+        DetectNvmeReport(copy);
+        ParseSmartReport(copy);
+        const QString folder = dir.filePath(QStringLiteral("History"));
+        QVERIFY(RecordSmartHistory(folder, ReportSerialNumber, QDateTime(QDate(2026, 12, 1), QTime(9, 0)),
+                                   AttributeRows(true, nullptr, NvmeHealthList.First, QStringLiteral("C"))));
+        const HistoryFiles files = HistoryFilesFor(folder, ReportSerialNumber);
+        auto value = [&](const char* key) {
+            return ReadAttributeGraph(files, true, QString::fromLatin1(key), "C", kToday).Values.value(0, -1);
+        };
+        QCOMPARE(value("Host Read Commands"), qint64(4798818));
+        QCOMPARE(value("Data Units Written"), qint64(1954515));
+        QCOMPARE(value("Temperature"), qint64(41));
+        QCOMPARE(value("Critical Warning"), qint64(0));
+    }
+
     void dayLabels_data() {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("label");
@@ -156,6 +200,12 @@ private slots:
         QVERIFY(QDir(dir.path()).isEmpty());
         QCOMPARE(ReadAttributeGraph(HistoryFilesFor(dir.path(), QString()), false, "A", "C", kToday).Kind,
                  AttributeGraphData::Layout::Empty);
+
+        // An index without its day file: every day reads 0 and no day file appears.
+        QVERIFY(AppendHistoryDate(files.Index, QStringLiteral("01-12-2026")));
+        QCOMPARE(ReadAttributeGraph(files, false, QStringLiteral("Power On Hours"), "C", kToday).Values, Values{0});
+        QVERIFY(!QFileInfo::exists(files.DayFile));
+        QVERIFY(QFile::remove(files.Index));
 
         Plant(dir.path(), QStringLiteral("Power On Hours"), {5000, 5024});
         const AttributeGraphData g = ReadAttributeGraph(files, false, QStringLiteral("Spin Up Time"), "C", kToday);
