@@ -53,7 +53,8 @@ QVector<qint64> ReadHistoryValues(const QString& dayFilePath, const QStringList&
 AttributeGraphData ReadAttributeGraph(const HistoryFiles& files, bool nvme, const QString& rowKey,
                                       const QString& unit, const QDate& today);
 
-// The serial whose history the graph shows: the report's, else the selected disk's summary serial.
+// The serial whose history the graph shows: the report's, else `summarySerial`, the selected
+// disk's summary serial (SummarySerialOf(FindDiskInfo(id)), never one left by another disk).
 QString GraphSerial(const QString& reportSerial, const QString& summarySerial);
 
 // "Graph : " followed by the display name, translated in the context "AttributeGraph".

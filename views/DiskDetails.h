@@ -33,7 +33,8 @@ struct DiskDetailCache {
     uint32_t StartStopCount = 0;
 };
 
-// Written by the disk update, read by the page's language change.
+// Written by the disk update (assigned from ReadDetailCache before anything else), read by the
+// page's language change.
 extern DiskDetailCache DiskStatusDetails;
 
 // The cache of disk `diskNumber` from its ATA attribute list (names tested with "_" read as blanks).
@@ -67,7 +68,8 @@ DiskDetailFields UpdatedDiskDetails(int driveItemId, const DiskDetailInputs& in,
 DiskDetailFields RetranslatedDiskDetails(int selectedDiskIndex, const DiskDetailInputs& in,
                                          const DiskDetailCache& cache);
 
-// The tool serial of a disk's summary node, empty without one: what SummarySerial holds for it.
+// The tool serial of a disk's summary node, empty without one: what SummarySerial holds for the
+// selected disk (set by the language change and before the graph falls back on it).
 QString SummarySerialOf(const DiskInfoNode* info);
 
 // The first summary node of `driveItemId`, or null.
