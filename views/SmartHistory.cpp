@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSettings>
@@ -32,6 +33,12 @@ bool ReplaceLines(const QString& path, const QStringList& lines) {
     for (const QString& line : lines) stream << line << '\n';
     stream.flush();
     return stream.status() == QTextStream::Ok && out.commit();
+}
+
+// The moment of a recording as Qt::TextDate writes it, with English day and month names whatever
+// the system locale ("Tue Dec 15 05:12:54 2026").
+QString CompleteDateText(const QDateTime& now) {
+    return QLocale::c().toString(now, QStringLiteral("ddd MMM d hh:mm:ss yyyy"));
 }
 
 }  // namespace
@@ -129,7 +136,7 @@ bool RecordSmartHistory(const QString& folder, const QString& serial, const QDat
     ok = PruneSmartHistory(files.Index, files.DayFile) && ok;
     QSettings settings(files.DayFile, QSettings::IniFormat);
     settings.beginGroup(day);
-    settings.setValue(QStringLiteral("CompleteDate"), now.toString(Qt::TextDate));
+    settings.setValue(QStringLiteral("CompleteDate"), CompleteDateText(now));
     for (const AttributeRow& row : rows) settings.setValue(row.HistoryKey, row.HistoryValue);
     settings.endGroup();
     settings.sync();

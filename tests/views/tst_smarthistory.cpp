@@ -80,7 +80,8 @@ private slots:
                                    Rows({{"Temperature Celsius", "36"}, {"Unknown Attribute", "1"}})));
         QCOMPARE(Contents(files.Index), QByteArray("01-12-2026\n"));
         QCOMPARE(Groups(files.DayFile), QStringList{"01-12-2026"});
-        QCOMPARE(Value(files.DayFile, "01-12-2026", "CompleteDate"), Day(1).toString(Qt::TextDate));
+        // English names, though the system locale here is German (see main).
+        QCOMPARE(Value(files.DayFile, "01-12-2026", "CompleteDate"), QStringLiteral("Tue Dec 1 05:12:54 2026"));
         QCOMPARE(Value(files.DayFile, "01-12-2026", "Temperature Celsius"), QStringLiteral("36"));
         QVERIFY(Contents(files.DayFile).contains("Temperature%20Celsius=36"));
 
@@ -187,5 +188,13 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(SmartHistoryTest)
+// Runs under a German time locale, whose day and month names must not reach the day file.
+int main(int argc, char** argv) {
+    qunsetenv("LC_ALL");
+    qputenv("LC_TIME", "de_DE.UTF-8");
+    QCoreApplication app(argc, argv);
+    SmartHistoryTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_smarthistory.moc"
