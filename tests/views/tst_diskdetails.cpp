@@ -24,11 +24,11 @@ DiskDetailInputs AtaDisk(bool passed = true) {
 
 DiskInfoNode SummaryNode(const char* serial) {
     DiskInfoNode node{};
-    std::strcpy(node.Model, "ST500DM002-1BD142");
+    std::strcpy(node.Model, "VKD500A-1XY120");
     std::strcpy(node.InterfaceType, "IDE");
-    std::strcpy(node.SmartModel, "ST500DM002");
+    std::strcpy(node.SmartModel, "VKD500A");
     std::strcpy(node.SmartSerial, serial);
-    std::strcpy(node.SmartFirmware, "KC45");
+    std::strcpy(node.SmartFirmware, "VK12");
     node.DriveItemId = 129;
     return node;
 }
@@ -69,26 +69,28 @@ private slots:
         SetAtaRows({{"Start_Stop_Count", "4412"}, {"Power_On_Hours", "20000"}});
         const DiskDetailCache cache = ReadDetailCache(1, AtaAttributeList.First, 90);
         QCOMPARE(cache.DiskNumber, 1);
-        const DiskInfoNode info = SummaryNode("Z3T0ABCD");
+        const DiskInfoNode info = SummaryNode("VK50ABCD");
         DiskDetailInputs in = AtaDisk();
         in.Info = &info;
-        DiskDetailFields f = UpdatedDiskDetails(129, in, cache, QStringLiteral(" ST500DM002 "), QStringLiteral("KC45 "),
-                                                QStringLiteral("Z3T0ABCD"));
+        // The update shows the report's identity, trimmed; the language change the summary's.
+        DiskDetailFields f = UpdatedDiskDetails(129, in, cache, QStringLiteral(" VKD500A-R "), QStringLiteral("VK12R "),
+                                                QStringLiteral(" VK50REPT"));
         QCOMPARE(*f.DiskNumber, QStringLiteral("1"));
-        QCOMPARE(*f.Model, QStringLiteral("ST500DM002"));
-        QCOMPARE(*f.Firmware, QStringLiteral("KC45"));
-        QCOMPARE(*f.Serial, QStringLiteral("Z3T0ABCD"));
+        QCOMPARE(*f.Model, QStringLiteral("VKD500A-R"));
+        QCOMPARE(*f.Firmware, QStringLiteral("VK12R"));
+        QCOMPARE(*f.Serial, QStringLiteral("VK50REPT"));
         QCOMPARE(*f.Sectors, QStringLiteral("976773168"));
-        QCOMPARE(*f.HeaderLine, QStringLiteral("Z3T0ABCD ( IDE  465.76 GB )"));
+        QCOMPARE(*f.HeaderLine, QStringLiteral("VK50ABCD ( IDE  465.76 GB )"));
         QCOMPARE(*f.Life, QStringLiteral("803 days"));
         QCOMPARE(*f.PowerOnTime, QStringLiteral("833 days, 8 hours"));
         QCOMPARE(*f.StartStop, QStringLiteral("4412"));
 
         f = RetranslatedDiskDetails(1, in, cache);
         QCOMPARE(*f.PowerOnTime, QStringLiteral("833 days , 8 hours"));
-        QCOMPARE(*f.Serial, QStringLiteral("Z3T0ABCD"));
-        QCOMPARE(*f.Firmware, QStringLiteral("KC45"));
-        QCOMPARE(SummarySerialOf(&info), QStringLiteral("Z3T0ABCD"));
+        QCOMPARE(*f.Model, QStringLiteral("VKD500A"));
+        QCOMPARE(*f.Serial, QStringLiteral("VK50ABCD"));
+        QCOMPARE(*f.Firmware, QStringLiteral("VK12"));
+        QCOMPARE(SummarySerialOf(&info), QStringLiteral("VK50ABCD"));
 
         // Life of 1000 days and more reads as a text, 999 as the number.
         SetAtaRows({{"Power_On_Hours", "19800"}});
@@ -146,11 +148,11 @@ private slots:
         f = UpdatedDiskDetails(130, removable, cache, QStringLiteral("other"), {}, QStringLiteral("other"));
         QCOMPARE(*f.StartStop, QStringLiteral("Not Available"));
         QCOMPARE(*f.Model, QStringLiteral("Not Available"));
-        QCOMPARE(*f.Serial, QStringLiteral("ST500DM002-1BD142"));  // the summary's model words
+        QCOMPARE(*f.Serial, QStringLiteral("VKD500A-1XY120"));  // the summary's model words
         removable.SmartPassed = true;
         f = RetranslatedDiskDetails(2, removable, cache);
         QCOMPARE(*f.Firmware, QString());
-        QCOMPARE(*f.Model, QStringLiteral("ST500DM002"));
+        QCOMPARE(*f.Model, QStringLiteral("VKD500A"));
 
         // No attribute list: the three values are emptied; a disk without nodes keeps the rest.
         AtaAttributeList.Clear();
@@ -162,9 +164,9 @@ private slots:
     }
 
     void summarySerialOfAbsentDisk() {
-        DiskInfoNode info = SummaryNode("WD-1");
+        DiskInfoNode info = SummaryNode("VK-1");
         DiskInfoList.First = DiskInfoList.Last = &info;
-        QCOMPARE(SummarySerialOf(FindDiskInfo(129)), QStringLiteral("WD-1"));
+        QCOMPARE(SummarySerialOf(FindDiskInfo(129)), QStringLiteral("VK-1"));
         QCOMPARE(SummarySerialOf(FindDiskInfo(130)), QString());
         DiskInfoList.First = DiskInfoList.Last = nullptr;
     }

@@ -52,7 +52,7 @@ private slots:
     void fileStems_data() {
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("stem");
-        QTest::newRow("plain") << "WD-WCC4N_7x" << "WD-WCC4N_7x";
+        QTest::newRow("plain") << "VK-D4N_7x" << "VK-D4N_7x";
         QTest::newRow("parent") << "../x" << "%2E%2E%2Fx";
         QTest::newRow("slash") << "a/b" << "a%2Fb";
         QTest::newRow("dot dot") << ".." << "%2E%2E";
