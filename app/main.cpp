@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/InstanceGuard.h"
+#include "app/MainWindow.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
 #include "platform/Paths.h"
@@ -16,6 +18,8 @@
 #include "resources/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
+#include "ui/LocalizedLayout.h"
+#include "ui/UiScale.h"
 
 namespace {
 
@@ -75,6 +79,11 @@ int main(int argc, char* argv[]) {
     gApp.ApplicationDir = platform::ProgramDir();
     gApp.SystemDir = platform::SystemDirPath();
 
-    // The splash takes over from here once it exists; until then the loop runs empty.
+    // What the splash and its loader will do: the scale, the disk tables, the centred window.
+    gApp.UiScale = SnapUiScale(DisplayScale);
+    LoadDiskTables();
+    MainWindow* window = new MainWindow();  // lives until the process ends
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) CenterOnRect(window, screen->availableGeometry());
+    window->show();
     return app.exec();
 }
