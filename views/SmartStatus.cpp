@@ -73,6 +73,10 @@ SmartStatus::SmartStatus(QWidget* parent) : QWidget(parent) {
     SetupAttributeTree();
 }
 
+SmartStatus::~SmartStatus() {
+    if (GraphView && isAncestorOf(GraphView)) GraphView = nullptr;
+}
+
 void SmartStatus::ApplyLayout() { ApplyEntries(this, kLayout); }
 
 void SmartStatus::InitPage() {

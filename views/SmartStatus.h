@@ -14,6 +14,8 @@ public:
     // Builds the whole page in this order: the form, the white background, ApplyLayout,
     // InitPage and SetupAttributeTree. The owner only places and hides it.
     explicit SmartStatus(QWidget* parent = nullptr);
+    // GraphView goes with the page's layout; the global pointer is cleared with it.
+    ~SmartStatus() override;
 
     // Fixed sizes of the header labels and the verdict caption for the current language.
     void ApplyLayout();
