@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 
 namespace {

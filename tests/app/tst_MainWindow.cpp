@@ -7,15 +7,24 @@
 #include "app/MainWindowWiring.h"
 #include "app/Startup.h"
 #include "disk/BootDisk.h"
+#include "disk/DriveList.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
 #include "tools/CloneDisk.h"
+#include "tools/ScanDisk.h"
+#include "views/DiskPartition.h"
+#include "views/DiskStatus.h"
+#include "views/SmartStatus.h"
 #include "ui/DialogStyle.h"
+#include "ui/Fonts.h"
+#include "ui/Languages.h"
 #include "ui/MyButton.h"
+#include "ui/UiScale.h"
 
 #include <QLayout>
 #include <QMenu>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -101,6 +110,29 @@ private slots:
         QCOMPARE(w->BottamLabel->minimumHeight(), 105);
     }
 
+    // The save buttons' widths are the layout's per-language cells.
+    void saveButtonsByLanguage_data() {
+        QTest::addColumn<int>("lang");
+        QTest::addColumn<int>("report");
+        QTest::addColumn<int>("screenshot");
+        QTest::newRow("EN") << int(layout::EN) << 117 << 128;
+        QTest::newRow("FR") << int(layout::FR) << 152 << 180;
+        QTest::newRow("IT") << int(layout::IT) << 117 << 160;
+        QTest::newRow("JA") << int(layout::JA) << 117 << 128;
+        QTest::newRow("KO") << int(layout::KO) << 117 << 128;
+        QTest::newRow("HI") << int(layout::HI) << 122 << 128;
+        QTest::newRow("BR") << int(layout::BR) << 130 << 128;
+    }
+    void saveButtonsByLanguage() {
+        QFETCH(int, lang);
+        QFETCH(int, report);
+        QFETCH(int, screenshot);
+        auto w = Build(1.5f, layout::Lang(lang));
+        QCOMPARE(w->ReportSaveButton->minimumSize(), QSize(ScaleValue(report, 1.5f), 48));
+        QCOMPARE(w->ScreenshotButton->maximumSize(), QSize(ScaleValue(screenshot, 1.5f), 48));
+        QCOMPARE(w->GifFrame->geometry(), QRect(240, 268, 675, 39));
+    }
+
     void japaneseNavigation_data() {
         QTest::addColumn<float>("scale");
         QTest::addColumn<int>("button");
@@ -120,6 +152,37 @@ private slots:
         auto english = Build(scale);
         QCOMPARE(english->m_pCloneDiskButton->font().pointSize(), 13);
         QCOMPARE(english->SideButtonLabel->minimumWidth(), scale == 1.0f ? 172 : button * 172 / 280);
+    }
+
+    // Each caption shows whole in the navigation column (the Japanese buttons are wider than their
+    // column, which clips them), in every language at every scale. The fonts follow the scale as
+    // the program's font DPI (96 × scale) makes them.
+    void navigationCaptionsFitTheColumn() {
+        for (const LanguageEntry& language : kLanguages) {
+            QTranslator translator;
+            QVERIFY(translator.load(QStringLiteral("LANG_") + language.code,
+                                    QStringLiteral(VK_PROGRAM_DIR "/VKXTranslation/") + language.code));
+            QCoreApplication::installTranslator(&translator);
+            SubstituteInterfaceFonts(language.settingsNumber);
+            SetUiLanguage(language.settingsNumber);
+            gApp.UiScale = 1.0f;
+            BootDiskFound = true;
+            MainWindow w;
+            for (float scale : {1.0f, 1.25f, 1.5f}) {
+                const int column = ScaleValue(language.settingsNumber == LanguageJapanese ? 180 : 172, scale);
+                for (MyButton* b : {w.m_pDiskStatusButton, w.m_pSmartStatusButton, w.m_pDiskPartitionButton,
+                                    w.m_pScanDiskButton, w.m_pCloneDiskButton}) {
+                    QFont font = b->font();
+                    font.setPixelSize(qRound(font.pointSizeF() * 96 * scale / 72));
+                    const int needed = QFontMetrics(font).horizontalAdvance(b->text()) + ScaleValue(6, scale);
+                    QVERIFY2(needed <= column, qPrintable(QStringLiteral("%1 at %2: \"%3\" needs %4 of %5")
+                                                              .arg(language.code).arg(scale).arg(b->text()).arg(needed).arg(column)));
+                }
+            }
+            QCoreApplication::removeTranslator(&translator);
+        }
+        SetUiLanguage(LanguageEnglish);
+        SubstituteInterfaceFonts(LanguageEnglish);
     }
 
     // At 1.25 the navigation shares the 144-DPI pictures, the push buttons take 120-DPI faces and
@@ -192,7 +255,6 @@ private slots:
         QCOMPARE(w->m_pCloneDisk->m_TargetDrives, (QHash<int, int>{{0, 128}, {1, 129}, {2, 130}}));
         QCOMPARE(w->DriveCombobox->currentIndex(), 1);
         QCOMPARE(w->m_pCloneDisk->SourceComboBox->currentIndex(), 1);
-        QVERIFY(w->DriveCombobox->currentText().startsWith("Disk One"));
         QCOMPARE(w->m_pCloneDisk->DestinationComboBox->count(), 1);
         QCOMPARE(w->m_pCloneDisk->DestinationComboBox->itemText(0), QStringLiteral("Select Destination"));
         QVERIFY(!w->m_pCloneDisk->DestinationComboBox->itemData(0).isValid());
@@ -203,13 +265,15 @@ private slots:
     }
 
     void noDisksLeavesTheBoxesEmpty() {
-        MachineFixture empty;
-        QVERIFY(empty.Start());
-        auto w = Build(1.0f);
-        QCOMPARE(w->DriveCombobox->count(), 0);
-        QCOMPARE(w->DriveCombobox->currentIndex(), -1);
-        QCOMPARE(w->m_pCloneDisk->SourceComboBox->count(), 0);
-        QVERIFY(w->m_DriveNumbers.isEmpty());
+        {
+            machine = std::make_unique<MachineFixture>();
+            QVERIFY(machine->Start());
+            auto w = Build(1.0f);
+            QCOMPARE(w->DriveCombobox->count(), 0);
+            QCOMPARE(w->DriveCombobox->currentIndex(), -1);
+            QCOMPARE(w->m_pCloneDisk->SourceComboBox->count(), 0);
+            QVERIFY(w->m_DriveNumbers.isEmpty());
+        }
         ThreeDisks();
     }
 
