@@ -108,7 +108,7 @@ void CloneDisk::InitPage() {
     DiskDetailLbl->setStyleSheet(DialogStyle::BlackLabel);
     DiskDetailLbl->setAlignment(Qt::AlignLeft);
     for (QLabel* caption : {SourceDisk, TargetDiskLbl}) {
-        caption->setFont(QFont(QStringLiteral("Segoe UI SemiBold"), 10));
+        DialogStyle::FitFont(caption, QFont(QStringLiteral("Segoe UI SemiBold"), 10));
         caption->setAlignment(Qt::AlignLeft);
     }
     for (QLabel* serial : {SerialNuLabel, TargetSLbl}) {
@@ -227,6 +227,8 @@ void CloneDisk::changeEvent(QEvent* event) {
         SelectDestinationText = tr("Select Destination");
         UpdateSourceDetails();
         ApplyLayout();
+        for (QLabel* caption : {SourceDisk, TargetDiskLbl})
+            DialogStyle::FitFont(caption, QFont(QStringLiteral("Segoe UI SemiBold"), 10));
     }
     QWidget::changeEvent(event);
 }

@@ -121,6 +121,9 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
                           StatusVal, ElapsedtimeVal, RemainingtimeVal, ModelStr, SerialNumStr, TestNameStr, StatusStr,
                           Elapsedtime, RemainingTime})
         black->setStyleSheet(QLatin1String(kBlackStyle));
+    // The legend pictures stand in the captions' cell, left of their text.
+    for (QLabel* legendCaption : {ProcessesLbl, BadBlkLbl, ProcessNameLbl})
+        legendCaption->setContentsMargins(Scaled(14), 0, 0, 0);
     ScanDiskLbl->setFont(QFont(QStringLiteral("Segoe UI"), 13));
     TestHeadingLabel->setFont(QFont(QStringLiteral("Segoe UI"), 13));
     for (QRadioButton* choice : {radioButton, radioButton_2, radioButton_3}) {
@@ -131,6 +134,7 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
     for (QLabel* caption : {ModelStr, SerialNumStr, TestNameStr, StatusStr, Elapsedtime, RemainingTime})
         caption->setFont(QFont(QStringLiteral("Segoe UI SemiBold"), 10));
     SetTexts();
+    FitCaptions();
     BlockSizeValLbl->setText(QStringLiteral("0"));
     ProcessedVal->setText(QStringLiteral("0"));
     BadBlkValLbl->setText(QStringLiteral("0"));
@@ -173,6 +177,12 @@ void ScanDisk::SetTexts() {
     StatusStr->setText(tr("Status:"));
     Elapsedtime->setText(tr("Elapsed:"));
     RemainingTime->setText(tr("Remaining:"));
+}
+
+void ScanDisk::FitCaptions() {
+    for (QLabel* caption : {DiskSizeLbl, TotalBlkLbl, BlockSizeLbl, ProcessesLbl, BadBlkLbl, ProcessNameLbl,
+                            TimeElapsedLbl, TimeReLbl})
+        DialogStyle::FitFont(caption, QFont(QStringLiteral("Segoe UI"), 10));
 }
 
 void ScanDisk::BuildLayouts() {
@@ -218,6 +228,7 @@ void ScanDisk::BuildLayouts() {
     counters->addLayout(timeRow);
 
     auto* panels = new QHBoxLayout;
+    panels->setSpacing(0);
     panels->addWidget(frame_2);
     panels->addWidget(frame);
     panels->addWidget(frame_3);
@@ -227,7 +238,9 @@ void ScanDisk::BuildLayouts() {
     frame_4->hide();
 
     auto* page = new QVBoxLayout(this);
-    page->setContentsMargins(Scaled(20), Scaled(15), 0, 0);
+    // 10 rather than 20 on the left: the block map and the widest counters then fit the main
+    // window's page area in every language.
+    page->setContentsMargins(Scaled(10), Scaled(15), 0, 0);
     page->addWidget(Blank(this, -1, Scaled(4)));
     page->addWidget(ScanDiskLbl);
     page->addWidget(TestHeadingLabel);
@@ -262,6 +275,7 @@ void ScanDisk::changeEvent(QEvent* event) {
         const quint64 sectors = node && node->Disk ? node->Disk->SectorCount : 0;
         TotalBlkValLbl->setText(QString::number(sectors));
         ApplyLayout();
+        FitCaptions();
     }
     QWidget::changeEvent(event);
 }

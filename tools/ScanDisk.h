@@ -59,4 +59,6 @@ private:
     // The texts that the constructor and the language change set.
     void SetTexts();
     void BuildLayouts();
+    // The counter captions' font, smaller where a language's caption is wider than its label.
+    void FitCaptions();
 };

@@ -111,7 +111,7 @@ void SmartStatus::InitPage() {
     TreeStringLbl->setAlignment(Qt::AlignLeft);
     TreeStringLbl->setStyleSheet(QLatin1String(kBlackStyle));
     TreeStringLbl->setText(tr("SMART Status : "));
-    TreeStringLbl->setFont(QFont(QStringLiteral("Segoe UI"), 13));
+    DialogStyle::FitFont(TreeStringLbl, QFont(QStringLiteral("Segoe UI"), 13));
     SmartResultLabel->setFont(QFont(QStringLiteral("Segoe UI"), 13));
     SmartResultLabel->setFixedHeight(static_cast<int>(23.5f * gApp.UiScale));
     GraphLabel->setAlignment(Qt::AlignLeft);
@@ -188,6 +188,7 @@ void SmartStatus::changeEvent(QEvent* event) {
         gApp.CurrentDriveNode = FindDiskNode(SelectedDiskIndex + 128);
         SetupAttributeTree();
         ApplyLayout();
+        DialogStyle::FitFont(TreeStringLbl, QFont(QStringLiteral("Segoe UI"), 13));
     }
     QWidget::changeEvent(event);
 }

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Disk Size</source>
-        <translation>ディスクサイズ</translation>
+        <translation>容量</translation>
     </message>
     <message>
         <source>Total Sectors</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Block Size</source>
-        <translation>ブロックサイズ</translation>
+        <translation>ブロック長</translation>
     </message>
     <message>
         <source>  Processed</source>
@@ -68,7 +68,7 @@
     </message>
     <message>
         <source>  Bad Sectors</source>
-        <translation>  不良セクター</translation>
+        <translation>  不良箇所</translation>
     </message>
     <message>
         <source>  Processing</source>

@@ -91,7 +91,7 @@
     <name>DonutChartView</name>
     <message>
         <source>Disk </source>
-        <translation>Datenträger </translation>
+        <translation>Platte </translation>
     </message>
 </context>
 <context>
