@@ -6,12 +6,15 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <memory>
+
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/InstanceGuard.h"
 #include "app/MainWindow.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
+#include "platform/Display.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserName.h"
@@ -43,10 +46,12 @@ int main(int argc, char* argv[]) {
     LayDownInstallerDefaults(gApp.SettingsKeyPath);
     platform::SettingsKey settings(gApp.SettingsKeyPath);
 
+    auto displayHold = std::make_unique<platform::DisplayConnectionHold>();
     DisplayScale = SetUpDisplayEnvironment(settings);
 
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
+    displayHold.reset();  // the framework's connection keeps the server up from here
     VkInitResources();
     ArmTestQuitTimer();
 

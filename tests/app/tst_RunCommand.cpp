@@ -56,15 +56,17 @@ private slots:
             QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
             QSKIP("xvfb-run or xwininfo is missing");
         // Inside the virtual display: the run command in the background, then the window looked
-        // for by its title for 20 seconds, its size printed, the run ended.
+        // for by its title for 20 seconds, its size printed, the run ended. A client held open for
+        // the whole time keeps the server from resetting each time one of the lookups leaves.
         const QString watch = QStringLiteral(
+            "xprop -root -spy >/dev/null 2>&1 & spy=$!\n"
             "bash scripts/run.sh >\"$RUN_LOG\" 2>&1 & run=$!\n"
             "for i in $(seq 1 200); do\n"
             "  info=$(xwininfo -name 'Varnel Kestrix' 2>/dev/null) && { echo \"$info\" | grep -q 'Map State: IsViewable' && break; }\n"
             "  sleep 0.1\n"
             "done\n"
             "echo \"$info\" | sed -n 's/^ *Width: /W=/p; s/^ *Height: /H=/p'\n"
-            "kill $run 2>/dev/null; wait $run 2>/dev/null; exit 0\n");
+            "kill $run $spy 2>/dev/null; wait 2>/dev/null; exit 0\n");
         QProcess p;
         p.setProcessEnvironment(Environment());
         p.setWorkingDirectory(QStringLiteral(VK_SOURCE_DIR));
@@ -76,8 +78,11 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         const QString printed = QString::fromUtf8(p.readAllStandardOutput());
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("W=(\\d+)\\s+H=(\\d+)")).match(printed);
-        QVERIFY2(m.hasMatch(), qPrintable(printed + QString::fromUtf8(p.readAllStandardError())));
-        QCOMPARE(m.captured(1) + 'x' + m.captured(2), size);
+        QFile log(dir.filePath(QStringLiteral("run.log")));
+        log.open(QIODevice::ReadOnly);
+        const QString ran = QString::fromUtf8(log.readAll().right(3000));
+        QVERIFY2(m.hasMatch(), qPrintable(printed + QString::fromUtf8(p.readAllStandardError()) + ran));
+        QVERIFY2(m.captured(1) + 'x' + m.captured(2) == size, qPrintable(printed + ran));
         QVERIFY2(clock.elapsed() < 25000, qPrintable(QString::number(clock.elapsed())));
     }
 };
