@@ -31,15 +31,6 @@
 
 namespace {
 
-QJsonObject Vol(const char* letter, int disk, double start, double sectors, const char* fs, QJsonObject more = {}) {
-    if (*letter) more["letter"] = letter;
-    more["disk"] = disk;
-    more["startSector"] = start;
-    more["sectors"] = sectors;
-    more["fileSystem"] = fs;
-    return more;
-}
-
 // QObject::receivers is protected; this only reads it.
 struct ReceiverCount : QObject {
     using QObject::receivers;
@@ -64,8 +55,8 @@ class MainWindowTest : public QObject {
         machine->AddDisk(2097152, {{"scheme", "gpt"}, {"model", "Disk One"}, {"serial", "O1"}, {"mediaType", "HDD"},
                                    {"boot", true}, {"system", true}});
         machine->AddDisk(2097152, {{"scheme", "mbr"}, {"model", "Disk Two"}, {"serial", "T2"}, {"removable", true}});
-        machine->AddVolume(Vol("", 1, 2048, 204800, "FAT32", {{"type", "efi"}}));
-        machine->AddVolume(Vol("C", 1, 206848, 1000000, "NTFS"));
+        machine->AddVolume(MachineVolume("", 1, 2048, 204800, "FAT32", {{"type", "efi"}}));
+        machine->AddVolume(MachineVolume("C", 1, 206848, 1000000, "NTFS"));
         QString error;
         QVERIFY2(machine->Start(&error), qPrintable(error));
     }
