@@ -4,6 +4,7 @@
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "ui/InfoDialogClass.h"
+#include "tests/support/LanguageChange.h"
 #include "ui/Languages.h"
 
 #include <QComboBox>
@@ -13,12 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-void ChangeLanguage(QWidget* page, int type) {
-    SetUiLanguage(type);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page, &change);
-}
 
 QWidget* Named(QWidget* page, const char* name) { return page->findChild<QWidget*>(QLatin1String(name)); }
 
