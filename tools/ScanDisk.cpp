@@ -151,6 +151,7 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
 
 ScanDisk::~ScanDisk() {
     if (m_pScanTimer) m_pScanTimer->stop();
+    delete m_pInfoDialog;  // a window of its own, without parent
 }
 
 void ScanDisk::ApplyLayout() { ApplyEntries(this, kLayout); }

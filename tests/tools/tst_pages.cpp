@@ -1,5 +1,6 @@
 // The Scan Disk and Clone Disk pages as built: their named widgets and members, the per-language
 // rows at the display scale, and a language change that lays them out again.
+#include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -11,6 +12,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -150,6 +152,24 @@ private slots:
         QCOMPARE(page.SourceComboBox->size(), QSize(int(200 * scale), int(22 * scale)));
         QCOMPARE(page.DestinationComboBox->size(), QSize(int(200 * scale), int(22 * scale)));
         QCOMPARE(page.DiskDetailLbl->height(), int(25 * scale));
+    }
+
+    // The program's German catalogue installed: both pages set their texts again.
+    void languageChangeRetextsThePages() {
+        QWidget frame;
+        ScanDisk scan(&frame);
+        CloneDisk clone(&frame);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("LANG_DE"), QStringLiteral(VK_PROGRAM_DIR "/VKXTranslation/DE")));
+        SetUiLanguage(LanguageGerman);
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::processEvents();
+        QCOMPARE(scan.radioButton->text(), QStringLiteral("Datenträger prüfen"));
+        QCOMPARE(scan.ProcessesLbl->text(), QStringLiteral("  Verarbeitet"));
+        QCOMPARE(clone.SourceDisk->text(), QStringLiteral("Quelldatenträger"));
+        QCOMPARE(SelectDestinationText, QStringLiteral("Ziel auswählen"));
+        QCOMPARE(clone.SourceDisk->size(), QSize(111, 20));
+        QCoreApplication::removeTranslator(&german);
     }
 };
 
