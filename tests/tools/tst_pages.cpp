@@ -2,6 +2,7 @@
 // rows at the display scale, and a language change that lays them out again.
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
+#include "disk/DriveList.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "ui/InfoDialogClass.h"
@@ -152,6 +153,35 @@ private slots:
         QCOMPARE(page.SourceComboBox->size(), QSize(int(200 * scale), int(22 * scale)));
         QCOMPARE(page.DestinationComboBox->size(), QSize(int(200 * scale), int(22 * scale)));
         QCOMPARE(page.DiskDetailLbl->height(), int(25 * scale));
+    }
+
+    // A language change shows the selected disk's capacity and sectors again, from the drive list.
+    void scanDiskLanguageChangeRereadsTheDisk() {
+        DriveListNode volume;
+        volume.DriveItemId = 257;
+        volume.Kind = Volume;
+        DriveListNode disk;
+        disk.DriveItemId = 129;
+        disk.Kind = RemovableDisk;
+        disk.Disk = std::make_unique<PhysicalDiskRecord>();
+        disk.Disk->SectorCount = 1953525168;
+        qstrcpy(disk.CapacityText, "931.51 GB");
+        volume.Next = &disk;
+        gApp.DriveListHead = &volume;
+        QWidget frame;
+        ScanDisk page(&frame);
+        SelectedDiskIndex = 1;
+        ChangeLanguage(&page, LanguageEnglish);
+        QCOMPARE(gApp.CurrentDriveNode, &disk);
+        QCOMPARE(page.DiskSizeValLbl->text(), QStringLiteral("931.51 GB"));
+        QCOMPARE(page.TotalBlkValLbl->text(), QStringLiteral("1953525168"));
+        SelectedDiskIndex = 2;
+        ChangeLanguage(&page, LanguageEnglish);
+        QVERIFY(!gApp.CurrentDriveNode);
+        QVERIFY(page.DiskSizeValLbl->text().isEmpty());
+        QCOMPARE(page.TotalBlkValLbl->text(), QStringLiteral("0"));
+        gApp.DriveListHead = nullptr;
+        SelectedDiskIndex = 0;
     }
 
     // The program's German catalogue installed: both pages set their texts again.
