@@ -79,7 +79,7 @@ CloneDisk::CloneDisk(QWidget* parent) : QWidget(parent) {
     InitCloneWorker();
 }
 
-CloneDisk::~CloneDisk() = default;
+CloneDisk::~CloneDisk() { delete m_pInfoDialog; }  // a window of its own, without parent
 
 void CloneDisk::ApplyLayout() {
     ApplyEntries(this, kLayout);

@@ -126,10 +126,13 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
         legendCaption->setContentsMargins(Scaled(14), 0, 0, 0);
     ScanDiskLbl->setFont(QFont(QStringLiteral("Segoe UI"), 13));
     TestHeadingLabel->setFont(QFont(QStringLiteral("Segoe UI"), 13));
+    // Black like the rest of the page: the main window's frame hands its grey border colour down
+    // as the text colour of every child without a colour of its own, which reads as disabled.
     for (QRadioButton* choice : {radioButton, radioButton_2, radioButton_3}) {
         QFont font = choice->font();
         font.setPointSize(13);
         choice->setFont(font);
+        choice->setStyleSheet(QStringLiteral("QRadioButton {color : #000000;}"));
     }
     for (QLabel* caption : {ModelStr, SerialNumStr, TestNameStr, StatusStr, Elapsedtime, RemainingTime})
         caption->setFont(QFont(QStringLiteral("Segoe UI SemiBold"), 10));
@@ -151,6 +154,7 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
 
 ScanDisk::~ScanDisk() {
     if (m_pScanTimer) m_pScanTimer->stop();
+    delete m_pInfoDialog;  // a window of its own, without parent
 }
 
 void ScanDisk::ApplyLayout() { ApplyEntries(this, kLayout); }

@@ -125,11 +125,11 @@ void SmartStatus::InitPage() {
     GraphView->setFixedSize(Scaled(700), Scaled(220));
 
     auto* verdict = new QHBoxLayout;
-    verdict->setContentsMargins(Scaled(2), Scaled(8), Scaled(10), 0);
+    verdict->setContentsMargins(Scaled(2), Scaled(2), Scaled(10), 0);
     verdict->addWidget(TreeStringLbl);
     verdict->addWidget(SmartResultLabel);
     auto* table = new QVBoxLayout;
-    table->setSpacing(5);
+    table->setSpacing(3);
     auto gap = [this] {
         auto* label = new QLabel(this);
         label->setFixedHeight(Scaled(2));
@@ -141,10 +141,13 @@ void SmartStatus::InitPage() {
     table->addWidget(GraphLabel);
     table->addWidget(GraphView);
     auto* column = new QVBoxLayout;
+    column->setSpacing(0);
     column->addLayout(verdict);
     column->addLayout(table);
     auto* page = new QHBoxLayout(this);
-    page->setContentsMargins(Scaled(25), Scaled(15), Scaled(25), 0);
+    // The tree and the 700 × 220 graph keep their sizes in the main window's page area (722 × 421
+    // at scale 1 in Japanese); the margins and spacings give way.
+    page->setContentsMargins(Scaled(15), Scaled(5), Scaled(5), 0);
     page->addLayout(column);
 }
 

@@ -14,8 +14,12 @@
 #include "views/DiskPartition.h"
 #include "views/DonutChart.h"
 #include "views/SmartStatus.h"
+#include "views/ViewState.h"
 
 #include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QTranslator>
@@ -50,6 +54,14 @@ void SampleSmartStatus(SmartStatus* page) {
                                 {"9", "Power On Hours", "OK", "98", "98", "0", "14022"},
                                 {"194", "Temperature", "OK", "36", "45", "0", "36"}};
     for (const QStringList& row : rows) new QTreeWidgetItem(page->m_pAttributeTree, row);
+    auto* series = new QtCharts::QLineSeries;
+    for (int day = 0; day < 10; ++day) series->append(day, 100 - day % 3);
+    auto* chart = new QtCharts::QChart;
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    chart->legend()->hide();
+    chart->setBackgroundBrush(QColor(245, 245, 245));
+    GraphView->setChart(chart);
 }
 
 void SampleDiskPartition(DiskPartition* page) {

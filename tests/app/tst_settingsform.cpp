@@ -2,6 +2,7 @@
 // laid out for the interface language at the display scale, and the unused controls hidden.
 #include "app/GlobalApp.h"
 #include "app/Settings.h"
+#include "tests/support/LanguageChange.h"
 #include "ui/Languages.h"
 
 #include <QtTest>
@@ -59,9 +60,7 @@ private slots:
         QFETCH(QSize, general);
         gApp.UiScale = scale;
         Settings page;
-        SetUiLanguage(language);
-        QEvent change(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(&page, &change);
+        ChangeLanguage(&page, language);
         QCOMPARE(page.degreeComboBox->geometry(), unitBox);
         QCOMPARE(page.WarningSpinBox->x(), unitBox.x());
         QCOMPARE(page.ShutDownSpinBox->x(), unitBox.x());

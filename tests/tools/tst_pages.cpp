@@ -1,24 +1,22 @@
 // The Scan Disk and Clone Disk pages as built: their named widgets and members, the per-language
 // rows at the display scale, and a language change that lays them out again.
+#include "app/AppState.h"
 #include "app/GlobalApp.h"
+#include "disk/DriveList.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "ui/InfoDialogClass.h"
+#include "tests/support/LanguageChange.h"
 #include "ui/Languages.h"
 
 #include <QComboBox>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
-
-void ChangeLanguage(QWidget* page, int type) {
-    SetUiLanguage(type);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page, &change);
-}
 
 QWidget* Named(QWidget* page, const char* name) { return page->findChild<QWidget*>(QLatin1String(name)); }
 
@@ -155,6 +153,53 @@ private slots:
         QCOMPARE(page.SourceComboBox->size(), QSize(int(200 * scale), int(22 * scale)));
         QCOMPARE(page.DestinationComboBox->size(), QSize(int(200 * scale), int(22 * scale)));
         QCOMPARE(page.DiskDetailLbl->height(), int(25 * scale));
+    }
+
+    // A language change shows the selected disk's capacity and sectors again, from the drive list.
+    void scanDiskLanguageChangeRereadsTheDisk() {
+        DriveListNode volume;
+        volume.DriveItemId = 257;
+        volume.Kind = Volume;
+        DriveListNode disk;
+        disk.DriveItemId = 129;
+        disk.Kind = RemovableDisk;
+        disk.Disk = std::make_unique<PhysicalDiskRecord>();
+        disk.Disk->SectorCount = 1953525168;
+        qstrcpy(disk.CapacityText, "931.51 GB");
+        volume.Next = &disk;
+        gApp.DriveListHead = &volume;
+        QWidget frame;
+        ScanDisk page(&frame);
+        SelectedDiskIndex = 1;
+        ChangeLanguage(&page, LanguageEnglish);
+        QCOMPARE(gApp.CurrentDriveNode, &disk);
+        QCOMPARE(page.DiskSizeValLbl->text(), QStringLiteral("931.51 GB"));
+        QCOMPARE(page.TotalBlkValLbl->text(), QStringLiteral("1953525168"));
+        SelectedDiskIndex = 2;
+        ChangeLanguage(&page, LanguageEnglish);
+        QVERIFY(!gApp.CurrentDriveNode);
+        QVERIFY(page.DiskSizeValLbl->text().isEmpty());
+        QCOMPARE(page.TotalBlkValLbl->text(), QStringLiteral("0"));
+        gApp.DriveListHead = nullptr;
+        SelectedDiskIndex = 0;
+    }
+
+    // The program's German catalogue installed: both pages set their texts again.
+    void languageChangeRetextsThePages() {
+        QWidget frame;
+        ScanDisk scan(&frame);
+        CloneDisk clone(&frame);
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral("LANG_DE"), QStringLiteral(VK_PROGRAM_DIR "/VKXTranslation/DE")));
+        SetUiLanguage(LanguageGerman);
+        QCoreApplication::installTranslator(&german);
+        QCoreApplication::processEvents();
+        QCOMPARE(scan.radioButton->text(), QStringLiteral("Datenträger prüfen"));
+        QCOMPARE(scan.ProcessesLbl->text(), QStringLiteral("  Verarbeitet"));
+        QCOMPARE(clone.SourceDisk->text(), QStringLiteral("Quelldatenträger"));
+        QCOMPARE(SelectDestinationText, QStringLiteral("Ziel auswählen"));
+        QCOMPARE(clone.SourceDisk->size(), QSize(111, 20));
+        QCoreApplication::removeTranslator(&german);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "disk/SmartReport.h"
+#include "tests/support/LanguageChange.h"
 #include "ui/Languages.h"
 #include "views/DiskPartition.h"
 #include "views/DonutChart.h"
@@ -18,12 +19,6 @@
 #include <QtTest>
 
 namespace {
-
-void ChangeLanguage(QWidget* page, int type) {
-    SetUiLanguage(type);
-    QEvent change(QEvent::LanguageChange);
-    QCoreApplication::sendEvent(page, &change);
-}
 
 QLabel* Label(QWidget* page, const char* name) { return page->findChild<QLabel*>(QLatin1String(name)); }
 

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Elapsed:</source>
-        <translation>बीता समय:</translation>
+        <translation>व्यतीत:</translation>
     </message>
     <message>
         <source>Remaining:</source>
