@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DiskPartition</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacidade</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Tipo de interface</translation>
+    </message>
+    <message>
+        <source>Disk Partition</source>
+        <translation>Partições do disco</translation>
+    </message>
+    <message>
+        <source>Partition Details</source>
+        <translation>Detalhes das partições</translation>
+    </message>
+</context>
+<context>
     <name>DiskStatus</name>
     <message>
         <source>Disk Details</source>
@@ -89,6 +112,13 @@
     <message>
         <source>More than 1000</source>
         <translation>Mais de 1000</translation>
+    </message>
+</context>
+<context>
+    <name>DonutChartView</name>
+    <message>
+        <source>Disk </source>
+        <translation>Disco </translation>
     </message>
 </context>
 <context>
@@ -360,6 +390,41 @@
     <message>
         <source>FAILED</source>
         <translation>FALHA</translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatus</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de série</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacidade</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Tipo de interface</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SMART Status : </source>
+        <translation>Status SMART : </translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprovado</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Com falha</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DiskPartition</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capaciteit</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Type interface</translation>
+    </message>
+    <message>
+        <source>Disk Partition</source>
+        <translation>Schijfpartities</translation>
+    </message>
+    <message>
+        <source>Partition Details</source>
+        <translation>Partitiegegevens</translation>
+    </message>
+</context>
+<context>
     <name>DiskStatus</name>
     <message>
         <source>Disk Details</source>
@@ -89,6 +112,13 @@
     <message>
         <source>More than 1000</source>
         <translation>Meer dan 1000</translation>
+    </message>
+</context>
+<context>
+    <name>DonutChartView</name>
+    <message>
+        <source>Disk </source>
+        <translation>Schijf </translation>
     </message>
 </context>
 <context>
@@ -360,6 +390,41 @@
     <message>
         <source>FAILED</source>
         <translation>MISLUKT</translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatus</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serienummer</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capaciteit</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Type interface</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SMART Status : </source>
+        <translation>SMART-status : </translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Geslaagd</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Grafiek</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Defect</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DiskPartition</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Type d&apos;interface</translation>
+    </message>
+    <message>
+        <source>Disk Partition</source>
+        <translation>Partitions du disque</translation>
+    </message>
+    <message>
+        <source>Partition Details</source>
+        <translation>Détails des partitions</translation>
+    </message>
+</context>
+<context>
     <name>DiskStatus</name>
     <message>
         <source>Disk Details</source>
@@ -89,6 +112,13 @@
     <message>
         <source>More than 1000</source>
         <translation>Plus de 1000</translation>
+    </message>
+</context>
+<context>
+    <name>DonutChartView</name>
+    <message>
+        <source>Disk </source>
+        <translation>Disque </translation>
     </message>
 </context>
 <context>
@@ -360,6 +390,41 @@
     <message>
         <source>FAILED</source>
         <translation>ÉCHEC</translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatus</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>Type d&apos;interface</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SMART Status : </source>
+        <translation>État SMART : </translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Réussi</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Défaillant</translation>
     </message>
 </context>
 <context>

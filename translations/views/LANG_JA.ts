@@ -9,6 +9,29 @@
     </message>
 </context>
 <context>
+    <name>DiskPartition</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>インターフェイスの種類</translation>
+    </message>
+    <message>
+        <source>Disk Partition</source>
+        <translation>ディスクのパーティション</translation>
+    </message>
+    <message>
+        <source>Partition Details</source>
+        <translation>パーティションの詳細</translation>
+    </message>
+</context>
+<context>
     <name>DiskStatus</name>
     <message>
         <source>Disk Details</source>
@@ -89,6 +112,13 @@
     <message>
         <source>More than 1000</source>
         <translation>最低 1000</translation>
+    </message>
+</context>
+<context>
+    <name>DonutChartView</name>
+    <message>
+        <source>Disk </source>
+        <translation>ディスク </translation>
     </message>
 </context>
 <context>
@@ -359,6 +389,41 @@
     </message>
     <message>
         <source>FAILED</source>
+        <translation>異常</translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatus</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>インターフェイスの種類</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SMART Status : </source>
+        <translation>SMART 状態 : </translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
+    </message>
+    <message>
+        <source>Failed</source>
         <translation>異常</translation>
     </message>
 </context>
