@@ -1,0 +1,237 @@
+// The surface-scan worker on small machine images with unreadable sectors, and on a device-mapper
+// disk with a failing sector where root and device-mapper allow it.
+#include "tests/support/MachineFixture.h"
+#include "tests/tools/ScanFixture.h"
+#include "tools/ScanRange.h"
+
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+
+QByteArray FileHash(const QString& path) {
+    QFile f(path);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    return f.open(QIODevice::ReadOnly) && h.addData(&f) ? h.result() : QByteArray();
+}
+
+// One scan of the selected disk's range [0, sectors), waited for; the signals it emitted.
+QStringList Scan(QScanDriveThread& worker, ScanRecorder& recorder, qint64 sectors) {
+    OperationAbortRequested = false;
+    FreeBadSectorList();
+    worker.SetScanRange(0, sectors);
+    worker.StartScan();
+    if (!worker.wait(120000)) return {QStringLiteral("timed out")};
+    return recorder.Take();
+}
+
+QStringList Split(const char* events) { return QString::fromLatin1(events).split(QLatin1Char(',')); }
+
+class FailingAllocation : public QScanDriveThread {
+protected:
+    void* AllocateChunkBuffer(size_t, size_t) override { return nullptr; }
+};
+
+}  // namespace
+
+class ScanWorkerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { OperationAbortRequested = false; }
+    void cleanup() { FreeBadSectorList(); }
+
+    void scansEverySectorOnce_data() {
+        QTest::addColumn<qint64>("sectors");
+        QTest::addColumn<QJsonArray>("unreadable");
+        QTest::addColumn<QList<quint64>>("listed");
+        QTest::addColumn<QString>("events");
+        // Sectors 5 and 9 of chunk 0 and the disk's last sector; the one behind the end is never read.
+        QTest::newRow("bad sectors in the first and last chunk")
+            << qint64(50152) << QJsonArray{5, 9, 50151, 50152} << QList<quint64>{5, 9, 50151}
+            << "max,step 1,chunk 0/50152/126,bad 1,bad 2,first 16384/50152,step 1,chunk 16384/50152/126,step 130,"
+               "chunk 32768/50152/126,step 260,chunk 49152/50152/126,bad 3,step 390,all 50152,step 392,bad 3,finish Pass";
+        QTest::newRow("whole chunks") << qint64(2 * 16384) << QJsonArray{} << QList<quint64>{}
+            << "max,step 1,chunk 0/32768/82,first 16384/32768,step 1,chunk 16384/32768/82,step 199,all 32768,step 201,"
+               "bad 0,finish Pass";
+        QTest::newRow("a last chunk of one sector") << qint64(2 * 16384 + 1) << QJsonArray{32768, 32769}
+            << QList<quint64>{32768}
+            << "max,step 1,chunk 0/32769/82,first 16384/32769,step 1,chunk 16384/32769/82,step 199,"
+               "chunk 32768/32769/82,bad 1,step 399,all 32769,step 401,bad 1,finish Pass";
+        QTest::newRow("a run of bad sectors across chunks") << qint64(2 * 16384) << QJsonArray{QJsonArray{16382, 16386}}
+            << QList<quint64>{16382, 16383, 16384, 16385, 16386}
+            << "max,step 1,chunk 0/32768/82,bad 1,bad 2,first 16384/32768,step 1,chunk 16384/32768/82,bad 3,bad 4,"
+               "bad 5,step 199,all 32768,step 201,bad 5,finish Pass";
+    }
+    void scansEverySectorOnce() {
+        QFETCH(qint64, sectors);
+        QFETCH(QJsonArray, unreadable);
+        QFETCH(QList<quint64>, listed);
+        QFETCH(QString, events);
+        MachineFixture m;
+        m.AddDisk(quint64(sectors), {{"scheme", "none"}, {"badSectors", unreadable}});
+        QVERIFY(m.Start());
+        QVERIFY(m.Poke(0, 7, QByteArray(4096, 'x')));
+        const QByteArray before = FileHash(m.Image(0));
+        SelectedDisk disk(0, quint64(sectors));
+        QScanDriveThread worker;
+        ScanRecorder recorder(worker);
+        QCOMPARE(Scan(worker, recorder, sectors), events.split(QLatin1Char(',')));
+        QCOMPARE(ListedBadSectors(), listed);
+        QVERIFY(recorder.RunningThroughout());
+        QVERIFY(!OperationRunning);
+        QCOMPARE(FileHash(m.Image(0)), before);
+    }
+
+    void sectorsPerStep() {
+        QCOMPARE(SectorsPerStepFor(400000), qint64(1000));
+        QCOMPARE(SectorsPerStepFor(400001), qint64(1001));
+        QCOMPARE(SectorsPerStepFor(1953525168), qint64(4883813));
+        QCOMPARE(SectorsPerStepFor(0), qint64(0));
+        // A 500,000-sector disk ends with step 395.
+        MachineFixture m;
+        m.AddDisk(500000, {{"scheme", "none"}});
+        QVERIFY(m.Start());
+        SelectedDisk disk(0, 500000);
+        QScanDriveThread worker;
+        ScanRecorder recorder(worker);
+        const QStringList events = Scan(worker, recorder, 500000);
+        QCOMPARE(events.mid(events.size() - 4), Split("all 500000,step 395,bad 0,finish Pass"));
+        QCOMPARE(SectorsPerStep.load(), qint64(1250));
+    }
+
+    void stopEndsTheScanAfterTheChunk_data() {
+        QTest::addColumn<QString>("stopAt");
+        QTest::addColumn<QList<quint64>>("listed");
+        QTest::addColumn<QString>("events");
+        // A stop at the first chunk: its failed read is not gone through.
+        QTest::newRow("at the chunk") << "chunk 0/65536/164" << QList<quint64>{}
+            << "max,step 1,chunk 0/65536/164,first 16384/65536,step 1,step 1,bad 0,finish Pass";
+        // A stop as a bad sector is linked: that sector is listed and counted.
+        QTest::newRow("at a bad sector") << "bad 1" << QList<quint64>{3}
+            << "max,step 1,chunk 0/65536/164,bad 1,first 16384/65536,step 1,step 1,bad 1,finish Pass";
+    }
+    void stopEndsTheScanAfterTheChunk() {
+        QFETCH(QString, stopAt);
+        QFETCH(QList<quint64>, listed);
+        QFETCH(QString, events);
+        MachineFixture m;
+        m.AddDisk(65536, {{"scheme", "none"}, {"badSectors", QJsonArray{QJsonArray{3, 5}, 40000}}});
+        QVERIFY(m.Start());
+        SelectedDisk disk(0, 65536);
+        QScanDriveThread worker;
+        ScanRecorder recorder(worker);
+        recorder.onEvent = [stopAt](const QString& e) {
+            if (e == stopAt) OperationAbortRequested = true;
+        };
+        QCOMPARE(Scan(worker, recorder, 65536), events.split(QLatin1Char(',')));
+        QCOMPARE(ListedBadSectors(), listed);
+        QVERIFY(recorder.RunningThroughout());
+    }
+
+    void failuresEndAsFailed_data() {
+        QTest::addColumn<int>("disk");
+        QTest::addColumn<quint64>("recordSectors");
+        QTest::addColumn<bool>("failAllocation");
+        QTest::addColumn<QString>("events");
+        const char* openFailed = "max,all %1,bad 0,finish Failed";
+        QTest::newRow("the disk cannot be opened") << 1 << quint64(4096) << false << QString(openFailed).arg(4096);
+        QTest::newRow("no disk selected") << -1 << quint64(0) << false << QString(openFailed).arg(0);
+        QTest::newRow("a disk of 0 sectors") << 0 << quint64(0) << false << QString(openFailed).arg(0);
+        QTest::newRow("no buffer") << 0 << quint64(4096) << true << QStringLiteral("finish Failed");
+    }
+    void failuresEndAsFailed() {
+        QFETCH(int, disk);
+        QFETCH(quint64, recordSectors);
+        QFETCH(bool, failAllocation);
+        QFETCH(QString, events);
+        MachineFixture m;
+        m.AddDisk(4096, {{"scheme", "none"}});
+        m.AddDisk(4096, {}, false);   // no image: cannot be opened
+        QVERIFY(m.Start());
+        std::unique_ptr<QScanDriveThread> worker(failAllocation ? new FailingAllocation : new QScanDriveThread);
+        ScanRecorder recorder(*worker);
+        {
+            std::unique_ptr<SelectedDisk> selected(disk >= 0 ? new SelectedDisk(disk, recordSectors) : nullptr);
+            QCOMPARE(Scan(*worker, recorder, qint64(recordSectors)), events.split(QLatin1Char(',')));
+            QVERIFY(ScanOpenFailed);
+        }
+        if (failAllocation) return;
+        // The next scan of a disk that opens passes.
+        SelectedDisk good(0, 4096);
+        QCOMPARE(Scan(*worker, recorder, 4096).last(), QStringLiteral("finish Pass"));
+        QVERIFY(!ScanOpenFailed);
+    }
+
+    void startRightAfterTheEndScansAgain() {
+        // The page may start the next scan as soon as OnFinish arrives, while the run is still ending.
+        MachineFixture m;
+        m.AddDisk(20000, {{"scheme", "none"}});
+        QVERIFY(m.Start());
+        SelectedDisk disk(0, 20000);
+        QScanDriveThread worker;
+        ScanRecorder recorder(worker);
+        int finished = 0;
+        connect(&worker, &QScanDriveThread::OnFinish, this, [&] {
+            if (++finished < 3) worker.StartScan();
+        }, Qt::QueuedConnection);
+        worker.SetScanRange(0, 20000);
+        worker.StartScan();
+        QTRY_COMPARE_WITH_TIMEOUT(finished, 3, 60000);
+        QVERIFY(worker.wait(10000));
+        QCOMPARE(recorder.Take().filter(QStringLiteral("all 20000")).size(), 3);
+    }
+
+    void deviceMapperErrorSector() {
+        if (geteuid() != 0) QSKIP("needs root for a loop device and device-mapper");
+        if (!QFile::exists(QStringLiteral("/dev/loop-control")) || !QFile::exists(QStringLiteral("/dev/mapper/control")))
+            QSKIP("no loop device or device-mapper support");
+        QTemporaryDir dir;
+        const QString image = dir.filePath(QStringLiteral("disk.img"));
+        const qint64 sectors = 3 * 16384;
+        const qint64 failing = 20000;
+        {
+            QFile f(image);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(sectors * 512));
+        }
+        QProcess losetup;
+        losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image});
+        if (!losetup.waitForFinished(30000) || losetup.exitCode() != 0) QSKIP("losetup could not attach the image");
+        const QString loop = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+        const QString name = QStringLiteral("vk-scan-%1").arg(getpid());
+        const QString table = QStringLiteral("0 %1 linear %2 0\n%1 1 error\n%3 %4 linear %2 %3\n")
+                                  .arg(failing).arg(loop).arg(failing + 1).arg(sectors - failing - 1);
+        QProcess dmsetup;
+        dmsetup.start(QStringLiteral("dmsetup"), {QStringLiteral("create"), name});
+        dmsetup.write(table.toLatin1());
+        dmsetup.closeWriteChannel();
+        const bool created = dmsetup.waitForFinished(30000) && dmsetup.exitCode() == 0;
+        QList<quint64> listed;
+        QStringList events;
+        if (created) {
+            QFile machine(dir.filePath(QStringLiteral("machine.json")));
+            machine.open(QIODevice::WriteOnly);
+            machine.write(QStringLiteral("{\"disks\": [{\"image\": \"/dev/mapper/%1\", \"sectors\": %2}]}")
+                              .arg(name).arg(sectors).toUtf8());
+            machine.close();
+            qputenv("VARNEL_MACHINE", QFile::encodeName(machine.fileName()));
+            SelectedDisk disk(0, quint64(sectors));
+            QScanDriveThread worker;
+            ScanRecorder recorder(worker);
+            events = Scan(worker, recorder, sectors);
+            listed = ListedBadSectors();
+            qunsetenv("VARNEL_MACHINE");
+            QProcess::execute(QStringLiteral("dmsetup"), {QStringLiteral("remove"), name});
+        }
+        QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
+        if (!created) QSKIP("dmsetup could not create the error target");
+        QCOMPARE(listed, QList<quint64>{quint64(failing)});
+        QCOMPARE(events.last(), QStringLiteral("finish Pass"));
+    }
+};
+
+QTEST_GUILESS_MAIN(ScanWorkerTest)
+#include "tst_QScanDriveThread.moc"
