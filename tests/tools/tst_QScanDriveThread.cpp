@@ -2,6 +2,7 @@
 // disk with a failing sector where root and device-mapper allow it.
 #include "tests/support/MachineFixture.h"
 #include "tests/tools/ScanFixture.h"
+#include "platform/Machine.h"
 #include "tools/ScanRange.h"
 
 #include <QCryptographicHash>
@@ -183,6 +184,35 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished, 3, 60000);
         QVERIFY(worker.wait(10000));
         QCOMPARE(recorder.Take().filter(QStringLiteral("all 20000")).size(), 3);
+    }
+
+    void demoWornDiskFailsEarly() {
+        // The worn disk of the demo: its pending sectors are unreadable, the self-test's first among
+        // them, and a scan meets it within the first 2 GiB.
+        const QString path = QStringLiteral(VK_BINARY_DIR "/demo-machine/machine.json");
+        if (!QFile::exists(path)) QSKIP("the demo machine is not laid out");
+        auto machine = platform::LoadMachine(path);
+        QVERIFY(machine && machine->disks.size() > 1);
+        const platform::MachineDisk& worn = machine->disks[1];
+        QFile report(worn.reportA);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(report.readAll());
+        const QString pending = text.section(QStringLiteral("Current_Pending_Sector"), 1).section(QLatin1Char('\n'), 0, 0);
+        QCOMPARE(worn.badSectors.size(), pending.split(QLatin1Char(' '), Qt::SkipEmptyParts).last().toInt());
+        QVERIFY(text.contains(QStringLiteral("read failure       90%     38215         2178216")));
+
+        qputenv("VARNEL_MACHINE", QFile::encodeName(path));
+        SelectedDisk disk(1, worn.sectors);
+        QScanDriveThread worker;
+        ScanRecorder recorder(worker);
+        OperationAbortRequested = false;
+        worker.SetScanRange(0, 4194304);
+        worker.StartScan();
+        const bool ended = worker.wait(60000);
+        qunsetenv("VARNEL_MACHINE");
+        QVERIFY(ended);
+        QCOMPARE(ListedBadSectors().value(0), quint64(2178216));
+        QCOMPARE(recorder.Take().last(), QStringLiteral("finish Pass"));
     }
 
     void deviceMapperErrorSector() {
