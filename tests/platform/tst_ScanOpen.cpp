@@ -124,17 +124,18 @@ private slots:
                                                   QStringLiteral("--sector-size"), QString::number(logicalBlock), Image()});
         if (!losetup.waitForFinished(30000) || losetup.exitCode() != 0) QSKIP("losetup could not attach the image");
         const QString loop = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
-        {
-            DriveTarget t;
-            t.kind = DriveKindOnHost::HostDisk;
-            t.path = loop;
-            auto h = DriveHandle::OpenForScan(t);
-            QVERIFY(h);
-            QVERIFY(h->Direct());
-            QCOMPARE(h->BlockSize(), size_t(logicalBlock));
-            CheckReads(*h, data);
-        }
-        QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
+        // Detached however the checks end.
+        std::unique_ptr<const QString, void (*)(const QString*)> detach(&loop, [](const QString* device) {
+            QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), *device});
+        });
+        DriveTarget t;
+        t.kind = DriveKindOnHost::HostDisk;
+        t.path = loop;
+        auto h = DriveHandle::OpenForScan(t);
+        QVERIFY(h);
+        QVERIFY(h->Direct());
+        QCOMPARE(h->BlockSize(), size_t(logicalBlock));
+        CheckReads(*h, data);
     }
 };
 
