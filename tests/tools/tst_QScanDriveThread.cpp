@@ -31,6 +31,26 @@ QStringList Scan(QScanDriveThread& worker, ScanRecorder& recorder, qint64 sector
 
 QStringList Split(const char* events) { return QString::fromLatin1(events).split(QLatin1Char(',')); }
 
+// Disk 0 of a machine of its own, with the given unreadable sectors, selected for a worker whose
+// signals are recorded.
+struct DiskUnderScan {
+    MachineFixture machine;
+    std::unique_ptr<SelectedDisk> selected;
+    QScanDriveThread worker;
+    ScanRecorder recorder{worker};
+    const qint64 sectors;
+
+    explicit DiskUnderScan(qint64 n, const QJsonArray& unreadable = {}) : sectors(n) {
+        machine.AddDisk(quint64(n), {{"scheme", "none"}, {"badSectors", unreadable}});
+    }
+    bool Start() {
+        if (!machine.Start()) return false;
+        selected = std::make_unique<SelectedDisk>(0, quint64(sectors));
+        return true;
+    }
+    QStringList Run() { return Scan(worker, recorder, sectors); }
+};
+
 class FailingAllocation : public QScanDriveThread {
 protected:
     void* AllocateChunkBuffer(size_t, size_t) override { return nullptr; }
@@ -72,19 +92,15 @@ private slots:
         QFETCH(QJsonArray, unreadable);
         QFETCH(QList<quint64>, listed);
         QFETCH(QString, events);
-        MachineFixture m;
-        m.AddDisk(quint64(sectors), {{"scheme", "none"}, {"badSectors", unreadable}});
-        QVERIFY(m.Start());
-        QVERIFY(m.Poke(0, 7, QByteArray(4096, 'x')));
-        const QByteArray before = FileHash(m.Image(0));
-        SelectedDisk disk(0, quint64(sectors));
-        QScanDriveThread worker;
-        ScanRecorder recorder(worker);
-        QCOMPARE(Scan(worker, recorder, sectors), events.split(QLatin1Char(',')));
+        DiskUnderScan disk(sectors, unreadable);
+        QVERIFY(disk.Start());
+        QVERIFY(disk.machine.Poke(0, 7, QByteArray(4096, 'x')));
+        const QByteArray before = FileHash(disk.machine.Image(0));
+        QCOMPARE(disk.Run(), events.split(QLatin1Char(',')));
         QCOMPARE(ListedBadSectors(), listed);
-        QVERIFY(recorder.RunningThroughout());
+        QVERIFY(disk.recorder.RunningThroughout());
         QVERIFY(!OperationRunning);
-        QCOMPARE(FileHash(m.Image(0)), before);
+        QCOMPARE(FileHash(disk.machine.Image(0)), before);
     }
 
     void sectorsPerStep() {
@@ -93,13 +109,9 @@ private slots:
         QCOMPARE(SectorsPerStepFor(1953525168), qint64(4883813));
         QCOMPARE(SectorsPerStepFor(0), qint64(0));
         // A 500,000-sector disk ends with step 395.
-        MachineFixture m;
-        m.AddDisk(500000, {{"scheme", "none"}});
-        QVERIFY(m.Start());
-        SelectedDisk disk(0, 500000);
-        QScanDriveThread worker;
-        ScanRecorder recorder(worker);
-        const QStringList events = Scan(worker, recorder, 500000);
+        DiskUnderScan disk(500000);
+        QVERIFY(disk.Start());
+        const QStringList events = disk.Run();
         QCOMPARE(events.mid(events.size() - 4), Split("all 500000,step 395,bad 0,finish Pass"));
         QCOMPARE(SectorsPerStep.load(), qint64(1250));
     }
@@ -119,18 +131,14 @@ private slots:
         QFETCH(QString, stopAt);
         QFETCH(QList<quint64>, listed);
         QFETCH(QString, events);
-        MachineFixture m;
-        m.AddDisk(65536, {{"scheme", "none"}, {"badSectors", QJsonArray{QJsonArray{3, 5}, 40000}}});
-        QVERIFY(m.Start());
-        SelectedDisk disk(0, 65536);
-        QScanDriveThread worker;
-        ScanRecorder recorder(worker);
-        recorder.onEvent = [stopAt](const QString& e) {
+        DiskUnderScan disk(65536, {QJsonArray{3, 5}, 40000});
+        QVERIFY(disk.Start());
+        disk.recorder.onEvent = [stopAt](const QString& e) {
             if (e == stopAt) OperationAbortRequested = true;
         };
-        QCOMPARE(Scan(worker, recorder, 65536), events.split(QLatin1Char(',')));
+        QCOMPARE(disk.Run(), events.split(QLatin1Char(',')));
         QCOMPARE(ListedBadSectors(), listed);
-        QVERIFY(recorder.RunningThroughout());
+        QVERIFY(disk.recorder.RunningThroughout());
     }
 
     void failuresEndAsFailed_data() {
@@ -169,21 +177,17 @@ private slots:
 
     void startRightAfterTheEndScansAgain() {
         // The page may start the next scan as soon as OnFinish arrives, while the run is still ending.
-        MachineFixture m;
-        m.AddDisk(20000, {{"scheme", "none"}});
-        QVERIFY(m.Start());
-        SelectedDisk disk(0, 20000);
-        QScanDriveThread worker;
-        ScanRecorder recorder(worker);
+        DiskUnderScan disk(20000);
+        QVERIFY(disk.Start());
         int finished = 0;
-        connect(&worker, &QScanDriveThread::OnFinish, this, [&] {
-            if (++finished < 3) worker.StartScan();
+        connect(&disk.worker, &QScanDriveThread::OnFinish, this, [&] {
+            if (++finished < 3) disk.worker.StartScan();
         }, Qt::QueuedConnection);
-        worker.SetScanRange(0, 20000);
-        worker.StartScan();
+        disk.worker.SetScanRange(0, 20000);
+        disk.worker.StartScan();
         QTRY_COMPARE_WITH_TIMEOUT(finished, 3, 60000);
-        QVERIFY(worker.wait(10000));
-        QCOMPARE(recorder.Take().filter(QStringLiteral("all 20000")).size(), 3);
+        QVERIFY(disk.worker.wait(10000));
+        QCOMPARE(disk.recorder.Take().filter(QStringLiteral("all 20000")).size(), 3);
     }
 
     void demoWornDiskFailsEarly() {
