@@ -22,6 +22,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/loop.h>
+#include <sys/ioctl.h>
 #include <memory>
 #include <unistd.h>
 
@@ -153,13 +155,34 @@ double Compare(const char* name, const QString& machine, const QString& input, q
     return ratio;
 }
 
-QString AttachLoop(const QString& image) {
-    if (geteuid() != 0 || !QFile::exists(QStringLiteral("/dev/loop-control"))) return QString();
-    QProcess losetup;
-    losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), QStringLiteral("-r"),
-                                              QStringLiteral("--direct-io=on"), image});
-    if (!losetup.waitForFinished(30000) || losetup.exitCode() != 0) return QString();
-    return QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+// A read-only loop device with direct I/O over the image, detached by the kernel once the returned
+// descriptor and every other user have closed it, so that it goes away even when the run is killed.
+// Empty (and -1) without root or loop devices.
+QString AttachLoop(const QString& image, int* keep) {
+    *keep = -1;
+    if (geteuid() != 0) return QString();
+    const int control = ::open("/dev/loop-control", O_RDWR | O_CLOEXEC);
+    const int backing = ::open(QFile::encodeName(image).constData(), O_RDONLY | O_CLOEXEC);
+    QString device;
+    for (int attempt = 0; control >= 0 && backing >= 0 && attempt < 5 && device.isEmpty(); ++attempt) {
+        const int n = ioctl(control, LOOP_CTL_GET_FREE);
+        if (n < 0) break;
+        const QString name = QStringLiteral("/dev/loop%1").arg(n);
+        const int fd = ::open(QFile::encodeName(name).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) continue;
+        loop_config config{};
+        config.fd = uint32_t(backing);
+        config.info.lo_flags = LO_FLAGS_READ_ONLY | LO_FLAGS_AUTOCLEAR | LO_FLAGS_DIRECT_IO;
+        if (ioctl(fd, LOOP_CONFIGURE, &config) == 0) {
+            device = name;
+            *keep = fd;
+        } else {
+            ::close(fd);   // taken by another user meanwhile: the next free one
+        }
+    }
+    if (backing >= 0) ::close(backing);
+    if (control >= 0) ::close(control);
+    return device;
 }
 
 }  // namespace
@@ -186,10 +209,11 @@ int main(int argc, char** argv) {
         return Fail("cannot write the image");
     }
     double ratio = Compare("image", machine, image, bytes);
-    const QString loop = AttachLoop(image);
+    int loopFd = -1;
+    const QString loop = AttachLoop(image, &loopFd);
     if (!loop.isEmpty()) {
         if (WriteMachine(machine, loop, bytes)) ratio = std::min(ratio, Compare("loop device", machine, loop, bytes));
-        QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
+        ::close(loopFd);
     } else {
         std::printf("loop device: not measured (needs root and loop devices)\n");
     }
