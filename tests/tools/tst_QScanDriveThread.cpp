@@ -51,6 +51,55 @@ struct DiskUnderScan {
     QStringList Run() { return Scan(worker, recorder, sectors); }
 };
 
+// A loop device over a fresh image, detached when it goes; `error` says why there is none.
+struct LoopDisk {
+    QTemporaryDir dir;
+    QString device;
+    QString error;
+
+    LoopDisk(qint64 sectors, int logicalBlock) {
+        if (geteuid() != 0 || !QFile::exists(QStringLiteral("/dev/loop-control"))) {
+            error = QStringLiteral("needs root and loop devices");
+            return;
+        }
+        const QString image = dir.filePath(QStringLiteral("disk.img"));
+        QFile f(image);
+        if (!f.open(QIODevice::WriteOnly) || !f.resize(sectors * 512)) {
+            error = QStringLiteral("cannot write the image");
+            return;
+        }
+        f.close();
+        QProcess losetup;
+        losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), QStringLiteral("--sector-size"),
+                                                  QString::number(logicalBlock), image});
+        if (losetup.waitForFinished(30000) && losetup.exitCode() == 0)
+            device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+        if (device.isEmpty()) error = QStringLiteral("losetup could not attach the image");
+    }
+    ~LoopDisk() {
+        if (!device.isEmpty()) QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
+    }
+};
+
+// Scans disk 0 of a machine file in `folder` that names a block device; its signals.
+QStringList ScanDevice(const QString& folder, const QString& device, qint64 sectors, const QJsonArray& unreadable) {
+    QFile machine(folder + QStringLiteral("/machine.json"));
+    if (!machine.open(QIODevice::WriteOnly)) return {QStringLiteral("no machine file")};
+    const QJsonObject disk{{"image", device}, {"sectors", double(sectors)}, {"badSectors", unreadable}};
+    machine.write(QJsonDocument(QJsonObject{{"disks", QJsonArray{disk}}}).toJson());
+    machine.close();
+    qputenv("VARNEL_MACHINE", QFile::encodeName(machine.fileName()));
+    QStringList events;
+    {
+        SelectedDisk selected(0, quint64(sectors));
+        QScanDriveThread worker;
+        ScanRecorder recorder(worker);
+        events = Scan(worker, recorder, sectors);
+    }
+    qunsetenv("VARNEL_MACHINE");
+    return events;
+}
+
 class FailingAllocation : public QScanDriveThread {
 protected:
     void* AllocateChunkBuffer(size_t, size_t) override { return nullptr; }
@@ -219,50 +268,43 @@ private slots:
         QCOMPARE(recorder.Take().last(), QStringLiteral("finish Pass"));
     }
 
+    void blockDevicesReadWholeLogicalBlocks_data() {
+        QTest::addColumn<int>("logicalBlock");
+        QTest::addColumn<QList<quint64>>("listed");
+        // A direct read of a 512-byte device finds the one sector; a 4 KiB device cannot read less
+        // than its block, so each sector of the unreadable block counts.
+        QTest::newRow("512-byte blocks") << 512 << QList<quint64>{5, 20001};
+        QTest::newRow("4 KiB blocks") << 4096 << QList<quint64>{0, 1, 2, 3, 4, 5, 6, 7, 20000, 20001, 20002, 20003,
+                                                                20004, 20005, 20006, 20007};
+    }
+    void blockDevicesReadWholeLogicalBlocks() {
+        QFETCH(int, logicalBlock);
+        QFETCH(QList<quint64>, listed);
+        LoopDisk loop(3 * 16384, logicalBlock);
+        if (!loop.error.isEmpty()) QSKIP(qPrintable(loop.error));
+        const QStringList events = ScanDevice(loop.dir.path(), loop.device, 3 * 16384, {5, 20001});
+        QCOMPARE(ListedBadSectors(), listed);
+        QCOMPARE(events.last(), QStringLiteral("finish Pass"));
+        QCOMPARE(events.at(events.size() - 2), QStringLiteral("bad %1").arg(listed.size()));
+    }
+
     void deviceMapperErrorSector() {
-        if (geteuid() != 0) QSKIP("needs root for a loop device and device-mapper");
-        if (!QFile::exists(QStringLiteral("/dev/loop-control")) || !QFile::exists(QStringLiteral("/dev/mapper/control")))
-            QSKIP("no loop device or device-mapper support");
-        QTemporaryDir dir;
-        const QString image = dir.filePath(QStringLiteral("disk.img"));
+        if (!QFile::exists(QStringLiteral("/dev/mapper/control"))) QSKIP("no device-mapper support");
         const qint64 sectors = 3 * 16384;
         const qint64 failing = 20000;
-        {
-            QFile f(image);
-            QVERIFY(f.open(QIODevice::WriteOnly) && f.resize(sectors * 512));
-        }
-        QProcess losetup;
-        losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), image});
-        if (!losetup.waitForFinished(30000) || losetup.exitCode() != 0) QSKIP("losetup could not attach the image");
-        const QString loop = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+        LoopDisk loop(sectors, 512);
+        if (!loop.error.isEmpty()) QSKIP(qPrintable(loop.error));
         const QString name = QStringLiteral("vk-scan-%1").arg(getpid());
         const QString table = QStringLiteral("0 %1 linear %2 0\n%1 1 error\n%3 %4 linear %2 %3\n")
-                                  .arg(failing).arg(loop).arg(failing + 1).arg(sectors - failing - 1);
+                                  .arg(failing).arg(loop.device).arg(failing + 1).arg(sectors - failing - 1);
         QProcess dmsetup;
         dmsetup.start(QStringLiteral("dmsetup"), {QStringLiteral("create"), name});
         dmsetup.write(table.toLatin1());
         dmsetup.closeWriteChannel();
-        const bool created = dmsetup.waitForFinished(30000) && dmsetup.exitCode() == 0;
-        QList<quint64> listed;
-        QStringList events;
-        if (created) {
-            QFile machine(dir.filePath(QStringLiteral("machine.json")));
-            machine.open(QIODevice::WriteOnly);
-            machine.write(QStringLiteral("{\"disks\": [{\"image\": \"/dev/mapper/%1\", \"sectors\": %2}]}")
-                              .arg(name).arg(sectors).toUtf8());
-            machine.close();
-            qputenv("VARNEL_MACHINE", QFile::encodeName(machine.fileName()));
-            SelectedDisk disk(0, quint64(sectors));
-            QScanDriveThread worker;
-            ScanRecorder recorder(worker);
-            events = Scan(worker, recorder, sectors);
-            listed = ListedBadSectors();
-            qunsetenv("VARNEL_MACHINE");
-            QProcess::execute(QStringLiteral("dmsetup"), {QStringLiteral("remove"), name});
-        }
-        QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), loop});
-        if (!created) QSKIP("dmsetup could not create the error target");
-        QCOMPARE(listed, QList<quint64>{quint64(failing)});
+        if (!dmsetup.waitForFinished(30000) || dmsetup.exitCode() != 0) QSKIP("dmsetup could not create the error target");
+        const QStringList events = ScanDevice(loop.dir.path(), QStringLiteral("/dev/mapper/") + name, sectors, {});
+        QProcess::execute(QStringLiteral("dmsetup"), {QStringLiteral("remove"), name});
+        QCOMPARE(ListedBadSectors(), QList<quint64>{quint64(failing)});
         QCOMPARE(events.last(), QStringLiteral("finish Pass"));
     }
 };
