@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QProcess>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <unistd.h>
@@ -103,6 +104,18 @@ QStringList ScanDevice(const QString& folder, const QString& device, qint64 sect
 class FailingAllocation : public QScanDriveThread {
 protected:
     void* AllocateChunkBuffer(size_t, size_t) override { return nullptr; }
+};
+
+// A worker whose run waits at its very start until the gate is released.
+class GatedWorker : public QScanDriveThread {
+public:
+    QSemaphore gate;
+
+protected:
+    void run() override {
+        gate.acquire();
+        QScanDriveThread::run();
+    }
 };
 
 }  // namespace
@@ -237,6 +250,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished, 3, 60000);
         QVERIFY(disk.worker.wait(10000));
         QCOMPARE(disk.recorder.Take().filter(QStringLiteral("all 20000")).size(), 3);
+    }
+
+    void startEmptiesTheListBeforeTheRun() {
+        // The block map walks the list on the starting thread: the last scan's nodes go there,
+        // before the run begins, never on the worker's thread while the map may be painting them.
+        MachineFixture machine;
+        machine.AddDisk(4096, {{"scheme", "none"}, {"badSectors", QJsonArray{7}}});
+        QVERIFY(machine.Start());
+        SelectedDisk selected(0, 4096);
+        for (quint64 s : {100, 200, 300}) QVERIFY(AppendBadSector(s));
+        GatedWorker worker;
+        worker.SetScanRange(0, 4096);
+        worker.StartScan();
+        const bool emptied = !BadSectorList.head.load();
+        worker.gate.release();
+        QVERIFY(worker.wait(60000));
+        QVERIFY(emptied);
+        QCOMPARE(ListedBadSectors(), QList<quint64>{7});
     }
 
     void demoWornDiskFailsEarly() {
