@@ -6,6 +6,7 @@
 #include "tools/ScanRange.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSemaphore>
 #include <QtTest>
@@ -268,6 +269,34 @@ private slots:
         QVERIFY(worker.wait(60000));
         QVERIFY(emptied);
         QCOMPARE(ListedBadSectors(), QList<quint64>{7});
+    }
+
+    void destroyingTheWorkerStopsItsScan() {
+        // The page goes with the program: its worker stops the scan at the next check and is waited for.
+        const qint64 sectors = 8 * 16384;
+        MachineFixture machine;
+        machine.AddDisk(quint64(sectors), {{"scheme", "none"}});
+        QVERIFY(machine.Start());
+        SelectedDisk selected(0, quint64(sectors));
+        auto worker = std::make_unique<QScanDriveThread>();
+        ScanRecorder recorder(*worker);
+        // The first chunk waits until the destructor has asked for the stop.
+        std::atomic<bool> reading{false};
+        recorder.onEvent = [&reading](const QString& e) {
+            if (!e.startsWith(QLatin1String("chunk 0/"))) return;
+            reading = true;
+            QDeadlineTimer deadline(20000);
+            while (!OperationAbortRequested && !deadline.hasExpired()) QThread::yieldCurrentThread();
+        };
+        worker->SetScanRange(0, sectors);
+        worker->StartScan();
+        QDeadlineTimer started(20000);
+        while (!reading && !started.hasExpired()) QThread::yieldCurrentThread();
+        worker.reset();
+        const QStringList events = recorder.Take();
+        QCOMPARE(events.filter(QStringLiteral("chunk ")).size(), 1);
+        QCOMPARE(events.mid(events.size() - 3), Split("step 1,bad 0,finish Pass"));
+        QVERIFY(!OperationRunning);
     }
 
     void demoWornDiskFailsEarly() {
