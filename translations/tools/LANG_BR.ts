@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Setor inicial do bloco atual: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Setor final do bloco atual: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Tamanho do bloco atual : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

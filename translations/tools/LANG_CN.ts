@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>当前块的起始扇区: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>当前块的结束扇区: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>当前块大小 : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Startsektor des aktuellen Blocks: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Endsektor des aktuellen Blocks: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Aktuelle Blockgröße : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Beginsector van huidig blok: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Eindsector van huidig blok: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Huidige blokgrootte : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

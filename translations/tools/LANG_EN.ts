@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Start Sector of current block: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>End Sector of current block: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Current Block Size : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Sector inicial del bloque actual: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Sector final del bloque actual: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Tamaño del bloque actual : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Secteur de début du bloc actuel : </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Secteur de fin du bloc actuel : </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Taille du bloc actuel : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>
@@ -84,15 +103,15 @@
     </message>
     <message>
         <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
-        <translation>Effectue une analyse de surface du disque sélectionné pour déterminer s'il comporte des secteurs défectueux.</translation>
+        <translation>Effectue une analyse de surface du disque sélectionné pour déterminer s&apos;il comporte des secteurs défectueux.</translation>
     </message>
     <message>
         <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
-        <translation>Ce test vérifie les performances électriques et mécaniques de l'appareil ainsi que les lectures et écritures sur une partie du disque. Il peut durer quelques minutes.</translation>
+        <translation>Ce test vérifie les performances électriques et mécaniques de l&apos;appareil ainsi que les lectures et écritures sur une partie du disque. Il peut durer quelques minutes.</translation>
     </message>
     <message>
         <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
-        <translation>Ce test reprend l'autotest court et examine en plus toute la surface du disque. Il peut durer plusieurs heures.</translation>
+        <translation>Ce test reprend l&apos;autotest court et examine en plus toute la surface du disque. Il peut durer plusieurs heures.</translation>
     </message>
     <message>
         <source>Model Number:</source>

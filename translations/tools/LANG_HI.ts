@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>वर्तमान ब्लॉक का प्रारंभिक सेक्टर: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>वर्तमान ब्लॉक का अंतिम सेक्टर: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>वर्तमान ब्लॉक का आकार : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Settore iniziale del blocco corrente: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Settore finale del blocco corrente: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Dimensione del blocco corrente : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>
@@ -92,7 +111,7 @@
     </message>
     <message>
         <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
-        <translation>Questo test equivale all'autotest breve con in più l'esame completo della superficie del disco. Può richiedere alcune ore.</translation>
+        <translation>Questo test equivale all&apos;autotest breve con in più l&apos;esame completo della superficie del disco. Può richiedere alcune ore.</translation>
     </message>
     <message>
         <source>Model Number:</source>

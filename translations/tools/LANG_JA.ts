@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>現在のブロックの開始セクター: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>現在のブロックの終了セクター: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>現在のブロック サイズ : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>현재 블록의 시작 섹터: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>현재 블록의 끝 섹터: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>현재 블록 크기 : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>
