@@ -21,9 +21,10 @@ int HexDigit(QChar c) {
     return -1;
 }
 
-void ChopTrailingBlanks(QString& s) {
+// Drops blanks at the end of `s`, none before position `keep`.
+void ChopTrailingBlanks(QString& s, int keep) {
     int n = s.size();
-    while (n > 0 && (s.at(n - 1) == QLatin1Char(' ') || s.at(n - 1) == QLatin1Char('\t'))) --n;
+    while (n > keep && (s.at(n - 1) == QLatin1Char(' ') || s.at(n - 1) == QLatin1Char('\t'))) --n;
     s.truncate(n);
 }
 
@@ -75,13 +76,14 @@ QByteArray EscapeKey(const QString& key) {
     return out;
 }
 
-// A value: quotes, backslash escapes ("\n", "\x41", "\101", "\\"), blanks trimmed outside quotes;
-// unquoted commas separate the items of a list, which reads as its items joined by ", ".
+// A value: quotes, backslash escapes ("\n", "\x41", "\101", "\\"), plain blanks trimmed outside
+// quotes (an escaped "\t" stays); unquoted commas separate the items of a list, which reads as its
+// items joined by ", ".
 QString UnescapeValue(const QString& s) {
     QStringList items;
     QString item;
     bool list = false, quoted = false, itemQuoted = false;
-    int i = 0;
+    int i = 0, keep = 0;  // item[keep - 1] came from an escape: blanks up to it stay
     const int n = s.size();
     auto skipBlanks = [&] {
         while (i < n && (s.at(i) == QLatin1Char(' ') || s.at(i) == QLatin1Char('\t'))) ++i;
@@ -98,6 +100,7 @@ QString UnescapeValue(const QString& s) {
             bool done = false;
             for (const auto& pair : simple)
                 if (!done && e == QLatin1Char(pair[0])) item += QLatin1Char(pair[1]), done = true;
+            keep = item.size();
             if (done) continue;
             const int base = e == QLatin1Char('x') ? 16 : (e >= QLatin1Char('0') && e <= QLatin1Char('7')) ? 8 : 0;
             if (base == 0) continue;  // an unknown escape is dropped, as is a line continuation
@@ -110,17 +113,19 @@ QString UnescapeValue(const QString& s) {
                 ++i;
             }
             item += QChar(ushort(value > 0xFFFF ? 0xFFFF : value));
+            keep = item.size();
         } else if (c == QLatin1Char('"')) {
             ++i;
             itemQuoted = true;
             quoted = !quoted;
             if (!quoted) skipBlanks();
         } else if (c == QLatin1Char(',') && !quoted) {
-            if (!itemQuoted) ChopTrailingBlanks(item);
+            if (!itemQuoted) ChopTrailingBlanks(item, keep);
             list = true;
             items << item;
             item.clear();
             itemQuoted = false;
+            keep = 0;
             ++i;
             skipBlanks();
         } else {
@@ -128,7 +133,7 @@ QString UnescapeValue(const QString& s) {
             ++i;
         }
     }
-    if (!itemQuoted) ChopTrailingBlanks(item);
+    if (!itemQuoted) ChopTrailingBlanks(item, keep);
     if (!list) return item;
     items << item;
     return items.join(QStringLiteral(", "));

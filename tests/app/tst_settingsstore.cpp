@@ -235,6 +235,21 @@ private slots:
         QCOMPARE(peer.value(name).toString(), text);
     }
 
+    // A file the framework's writer made (every settings file before our own writer) reads back the
+    // same texts: it escapes a tab at a value's end instead of quoting it.
+    void frameworkWrittenTextsReadBack_data() { writtenTextsReadBack_data(); }
+    void frameworkWrittenTextsReadBack() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        {
+            QSettings former(m_file, QSettings::IniFormat);
+            former.setValue(name, text);
+        }
+        platform::SettingsKey key(kKey);
+        QVERIFY(key.contains(name));
+        QCOMPARE(key.ReadText(name), text);
+    }
+
     // Serialised forms of the framework, broken escapes and other odd text read as plain text.
     void hostileFileReadsAsText_data() {
         QTest::addColumn<QByteArray>("stored");
