@@ -243,6 +243,15 @@ bool LoadDisk(Machine& m, int i, const QJsonValue& value, QString* error) {
     return error->isEmpty();
 }
 
+// Why `sectors` sectors from `start` are not on disk `disk` of the machine; empty when they are.
+QString OffDisk(const Machine& m, quint64 disk, quint64 start, quint64 sectors) {
+    if (disk >= quint64(m.disks.size())) return QStringLiteral("names no disk of the machine (it has %1)").arg(m.disks.size());
+    const quint64 size = m.disks[int(disk)].sectors;
+    if (start <= size && sectors <= size - start) return QString();
+    return QStringLiteral("%1 sectors from sector %2 lie beyond the end of disk %3 (%4 sectors)")
+        .arg(sectors).arg(start).arg(disk).arg(size);
+}
+
 bool LoadVolume(Machine& m, int i, const QJsonValue& value, QString* error) {
     const QString name = QStringLiteral("volumes[%1]").arg(i);
     QJsonObject o;
@@ -252,10 +261,10 @@ bool LoadVolume(Machine& m, int i, const QJsonValue& value, QString* error) {
     v.raw = o;
     const QString letter = r.Text("letter");
     if (!letter.isEmpty()) v.letter = letter.at(0).toUpper();
+    const quint64 maxDisk = quint64(std::numeric_limits<int>::max());
     if (o.contains(QStringLiteral("disk"))) {
-        const quint64 disk = r.Count("disk", quint64(std::numeric_limits<int>::max()));
-        if (error->isEmpty() && disk >= quint64(m.disks.size()))
-            r.Fail("disk", QStringLiteral("names no disk of the machine (it has %1)").arg(m.disks.size()));
+        const quint64 disk = r.Count("disk", maxDisk);
+        if (error->isEmpty() && disk >= quint64(m.disks.size())) r.Fail("disk", OffDisk(m, disk, 0, 0));
         v.disk = int(disk);
     }
     v.startSector = r.Count("startSector", kMaxSectors);
@@ -265,10 +274,26 @@ bool LoadVolume(Machine& m, int i, const QJsonValue& value, QString* error) {
     v.label = r.Text("label");
     v.encrypted = r.Bool("encrypted");
     if (error->isEmpty() && v.disk >= 0) {
-        const quint64 size = m.disks[v.disk].sectors;
-        if (v.startSector > size || v.sectors > size - v.startSector)
-            r.Fail("sectors", QStringLiteral("%1 sectors from sector %2 lie beyond the end of disk %3 (%4 sectors)")
-                                  .arg(v.sectors).arg(v.startSector).arg(v.disk).arg(size));
+        const QString off = OffDisk(m, quint64(v.disk), v.startSector, v.sectors);
+        if (!off.isEmpty()) r.Fail("sectors", off);
+    }
+    const QJsonArray extents = r.Array("extents");
+    for (int k = 0; k < extents.size() && error->isEmpty(); ++k) {
+        const QString what = QStringLiteral("extents[%1]").arg(k);
+        const QJsonArray e = extents.at(k).toArray();
+        if (!extents.at(k).isArray() || e.size() != 3) {
+            r.Fail(what, QStringLiteral("is not a list of disk, start sector and sectors"));
+            break;
+        }
+        const quint64 disk = r.CountOf(e.at(0), what, maxDisk);
+        MachineExtent x;
+        x.startSector = r.CountOf(e.at(1), what, kMaxSectors);
+        x.sectors = r.CountOf(e.at(2), what, kMaxSectors);
+        if (!error->isEmpty()) break;
+        const QString off = OffDisk(m, disk, x.startSector, x.sectors);
+        if (!off.isEmpty()) r.Fail(what, off);
+        x.disk = int(disk);
+        v.extents.append(x);
     }
     m.volumes.append(v);
     return error->isEmpty();

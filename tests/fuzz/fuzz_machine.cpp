@@ -14,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const platform::MachineVolume& v : m->volumes) {
         const platform::MachineDisk* d = m->Disk(v.disk);
         if (v.disk >= 0 && (!d || v.startSector > d->sectors || v.sectors > d->sectors - v.startSector)) std::abort();
+        for (const platform::MachineExtent& e : v.extents) {
+            const platform::MachineDisk* on = m->Disk(e.disk);
+            if (!on || e.startSector > on->sectors || e.sectors > on->sectors - e.startSector) std::abort();
+        }
     }
     for (const platform::MachineDisk& d : m->disks) d.HasBadSector(d.sectors / 2, d.sectors);
     return 0;

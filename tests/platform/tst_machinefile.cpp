@@ -52,6 +52,18 @@ private slots:
             << "" << "volumes[0].sectors: 18014398509481983 sectors from sector 18014398509481983 lie beyond the end of disk 0";
         QTest::newRow("extent past the disk's end") << DiskAndVolume("{\"disk\": 0, \"startSector\": 900, \"sectors\": 101}")
                                                     << "" << "volumes[0].sectors: 101 sectors from sector 900 lie beyond";
+        // A spanned volume's parts are numbers of the file too.
+        QTest::newRow("extent of 1e20 sectors") << DiskAndVolume("{\"disk\": 0, \"sectors\": 10, \"extents\": [[0, 0, 1e20]]}")
+                                                << "" << "volumes[0].extents[0]: 1e+20 is not a whole number";
+        QTest::newRow("negative extent start") << DiskAndVolume("{\"disk\": 0, \"sectors\": 10, \"extents\": [[0, -1, 10]]}")
+                                               << "" << "volumes[0].extents[0]: -1 is not a whole number";
+        QTest::newRow("extent on a missing disk") << DiskAndVolume("{\"disk\": 0, \"sectors\": 10, \"extents\": [[2, 0, 10]]}")
+                                                  << "" << "volumes[0].extents[0]: names no disk of the machine (it has 1)";
+        QTest::newRow("extent past its disk's end")
+            << DiskAndVolume("{\"disk\": 0, \"sectors\": 10, \"extents\": [[0, 0, 10], [0, 990, 11]]}") << ""
+            << "volumes[0].extents[1]: 11 sectors from sector 990 lie beyond the end of disk 0 (1000 sectors)";
+        QTest::newRow("extent of two numbers") << DiskAndVolume("{\"disk\": 0, \"sectors\": 10, \"extents\": [[0, 10]]}")
+                                               << "" << "volumes[0].extents[0]: is not a list of disk, start sector and sectors";
         QTest::newRow("volume on a missing disk") << DiskAndVolume("{\"disk\": 3, \"sectors\": 1}") << ""
                                                   << "volumes[0].disk: names no disk of the machine (it has 1)";
         QTest::newRow("FIFO image") << OneDisk("d.img") << "fifo" << "disks[0].image: d.img is not a regular file";
