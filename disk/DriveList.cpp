@@ -369,18 +369,15 @@ public:
     void Install() override { InstallDriveList(set); }
 };
 
-std::unique_ptr<FreshDriveList> BuildFreshDriveListSet() {
+}  // namespace
+
+std::unique_ptr<FreshDriveList> BuildFreshDriveList() {
     auto fresh = std::make_unique<FreshDriveListSet>();
     fresh->set = BuildDriveListSet();
     return fresh;
 }
 
-}  // namespace
-
-void RegisterDriveListRefresh() { BuildFreshDriveList = BuildFreshDriveListSet; }
-
 CCreateDiskDriveList::CCreateDiskDriveList() {
-    RegisterDriveListRefresh();
     DriveListSet empty;
     InstallDriveList(empty);
 }
