@@ -21,6 +21,14 @@ QString DriverModel(const QString& model, const QString& interfaceType) {
     return model + QStringLiteral(" ATA Device");
 }
 
+// On the host the suffix follows the bus: ATA and SATA disks, USB disks, and none for NVMe,
+// virtio, MMC or SCSI disks, whose driver reports the model alone.
+QString HostDriverModel(const QString& model, const QString& transport) {
+    if (transport == QLatin1String("usb")) return model + QStringLiteral(" USB Device");
+    if (transport == QLatin1String("sata") || transport == QLatin1String("ata")) return model + QStringLiteral(" ATA Device");
+    return model;
+}
+
 QString MbrTypeName(unsigned type) {
     switch (type) {
     case 0x01: return QStringLiteral("12-bit FAT");
@@ -39,12 +47,18 @@ QString MachineTypeName(const QString& type, bool gpt) {
     if (type == QLatin1String("efi")) return QStringLiteral("GPT: System");
     if (type == QLatin1String("basic")) return QStringLiteral("GPT: Basic Data");
     if (type == QLatin1String("linux")) return QStringLiteral("GPT: Unknown");
+    if (type == QLatin1String("msr")) return QStringLiteral("GPT: Reserved");
     if (type.startsWith(QLatin1String("0x"))) {
         bool ok = false;
         const unsigned code = type.mid(2).toUInt(&ok, 16);
         if (ok) return MbrTypeName(code);
     }
     return gpt ? QStringLiteral("GPT: Basic Data") : QStringLiteral("Installable File System");
+}
+
+// Entries of a partition table that hold no volume: the extended container, the reserved partition.
+bool IsContainerType(const QString& type) {
+    return type.startsWith(QLatin1String("Extended")) || type == QLatin1String("GPT: Reserved");
 }
 
 quint32 Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24; }
@@ -54,8 +68,19 @@ bool ReadAt(int fd, quint64 offset, unsigned char* buf, size_t n) {
     return pread(fd, buf, n, off_t(offset)) == ssize_t(n);
 }
 
-// Partition types of a host disk, read from its partition table: partition number -> type name.
-QHash<int, QString> ReadPartitionTypes(const platform::HostDisk& disk, bool* gpt) {
+QString GuidText(const unsigned char* g) {
+    return QStringLiteral("%1-%2-%3-%4-%5")
+        .arg(Le32(g), 8, 16, QLatin1Char('0'))
+        .arg(g[4] | g[5] << 8, 4, 16, QLatin1Char('0'))
+        .arg(g[6] | g[7] << 8, 4, 16, QLatin1Char('0'))
+        .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(g + 8), 2).toHex()))
+        .arg(QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(g + 10), 6).toHex()))
+        .toUpper();
+}
+
+// Partition types of a host disk, read from its partition table: partition number -> type name;
+// `diskId` gets the MBR signature or the GPT disk GUID.
+QHash<int, QString> ReadPartitionTypes(const platform::HostDisk& disk, bool* gpt, QString* diskId) {
     QHash<int, QString> types;
     *gpt = false;
     const int fd = ::open(QFile::encodeName(disk.node).constData(), O_RDONLY | O_CLOEXEC);
@@ -69,6 +94,9 @@ QHash<int, QString> ReadPartitionTypes(const platform::HostDisk& disk, bool* gpt
         unsigned char header[92];
         if (protective && ReadAt(fd, lbs, header, sizeof header) && std::memcmp(header, "EFI PART", 8) == 0) {
             *gpt = true;
+            *diskId = QLatin1Char('{') + GuidText(header + 56) + QLatin1Char('}');
+            static const unsigned char reserved[16] = {0x16, 0xe3, 0xc9, 0xe3, 0x5c, 0x0b, 0xb8, 0x4d,
+                                                       0x81, 0x7d, 0xf9, 0x2d, 0xf0, 0x02, 0x15, 0xae};
             static const unsigned char efi[16] = {0x28, 0x73, 0x2a, 0xc1, 0x1f, 0xf8, 0xd2, 0x11,
                                                   0xba, 0x4b, 0x00, 0xa0, 0xc9, 0x3e, 0xc9, 0x3b};
             static const unsigned char basic[16] = {0xa2, 0xa0, 0xd0, 0xeb, 0xe5, 0xb9, 0x33, 0x44,
@@ -82,13 +110,15 @@ QHash<int, QString> ReadPartitionTypes(const platform::HostDisk& disk, bool* gpt
                     for (quint32 i = 0; i < count; ++i) {
                         const unsigned char* e = reinterpret_cast<const unsigned char*>(entries.constData()) + i * size;
                         if (std::all_of(e, e + 16, [](unsigned char c) { return c == 0; })) continue;
-                        types.insert(int(i + 1), std::memcmp(e, efi, 16) == 0     ? QStringLiteral("GPT: System")
-                                                 : std::memcmp(e, basic, 16) == 0 ? QStringLiteral("GPT: Basic Data")
-                                                                                  : QStringLiteral("GPT: Unknown"));
+                        types.insert(int(i + 1), std::memcmp(e, efi, 16) == 0        ? QStringLiteral("GPT: System")
+                                                 : std::memcmp(e, basic, 16) == 0    ? QStringLiteral("GPT: Basic Data")
+                                                 : std::memcmp(e, reserved, 16) == 0 ? QStringLiteral("GPT: Reserved")
+                                                                                     : QStringLiteral("GPT: Unknown"));
                     }
                 }
             }
         } else {
+            *diskId = QString::number(Le32(mbr + 440), 16).toUpper().rightJustified(8, QLatin1Char('0'));
             quint64 extended = 0;
             for (int i = 0; i < 4; ++i) {
                 const unsigned type = mbr[446 + 16 * i + 4];
@@ -143,6 +173,7 @@ SysComputer FromMachine(const platform::Machine& m) {
             p.startSector = v->startSector;
             p.bytes = v->sectors * 512;
             p.type = MachineTypeName(v->raw.value(QStringLiteral("type")).toString(), d.gpt);
+            p.container = IsContainerType(p.type);
             p.letter = v->letter;
             p.fileSystem = v->fileSystem;
             p.label = v->label;
@@ -189,7 +220,8 @@ SysComputer FromHost() {
         s.interfaceType = d.transport == QLatin1String("usb")                                     ? QStringLiteral("USB")
                           : d.transport == QLatin1String("sata") || d.transport == QLatin1String("ata") ? QStringLiteral("IDE")
                                                                                                   : QStringLiteral("SCSI");
-        s.model = DriverModel(s.plainModel, s.interfaceType);
+        s.model = HostDriverModel(s.plainModel, d.transport);
+        s.readOnly = d.readOnly;
         const QString state = platform::ReadSysAttribute(d.sysPath + QStringLiteral("/device/state"));
         s.status = state.isEmpty() || state == QLatin1String("running") || state == QLatin1String("live")
                        ? QStringLiteral("OK") : QStringLiteral("Error");
@@ -202,7 +234,7 @@ SysComputer FromHost() {
         s.removable = d.removable;
         s.bytes = d.sectors * 512;
         bool gpt = false;
-        types.insert(d.number, ReadPartitionTypes(d, &gpt));
+        types.insert(d.number, ReadPartitionTypes(d, &gpt, &s.diskId));
         s.gpt = gpt;
         c.disks.append(s);
     }
@@ -213,7 +245,11 @@ SysComputer FromHost() {
         s.indexOnDisk = perDisk[p.disk]++;
         s.startSector = p.startSector;
         s.bytes = p.sectors * 512;
-        s.type = types.value(p.disk).value(p.number, QStringLiteral("Unknown"));
+        s.type = types.value(p.disk).value(p.number, p.extended ? QStringLiteral("Extended Partition")
+                                                                : QStringLiteral("Unknown"));
+        s.container = p.extended || IsContainerType(s.type);
+        s.fileSystem = p.fileSystem;
+        s.label = p.label;
         for (const platform::HostVolume& v : volumes) {
             if (v.partition != p.name) continue;
             s.letter = v.letter;

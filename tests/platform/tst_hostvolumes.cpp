@@ -51,7 +51,12 @@ private slots:
               "23 22 254:0 /home/shared /srv/shared rw - ext4 /dev/mapper/root rw\n"
               "24 22 8:1 / /mnt/efi\\040copy rw - vfat /dev/sda1 rw\n"
               "25 22 0:44 / /tmp rw - tmpfs tmpfs rw\n");
-        const auto volumes = platform::ListHostVolumes(dir.filePath("mountinfo"), dir.path() + "/sys");
+        platform::HostRoots roots;
+        roots.sys = dir.path() + "/sys";
+        roots.mountInfo = dir.filePath("mountinfo");
+        roots.dev = dir.path() + "/dev";
+        roots.udev = dir.path() + "/udev";
+        const auto volumes = platform::ListHostVolumes(roots);
         QCOMPARE(volumes.size(), 2);
         QCOMPARE(volumes[0].letter, QChar('C'));
         QCOMPARE(volumes[0].mountPoint, QStringLiteral("/"));
@@ -64,7 +69,7 @@ private slots:
         QCOMPARE(volumes[1].fileSystem, QStringLiteral("FAT32"));
         QCOMPARE(volumes[1].startSector, quint64(2048));
         QVERIFY(!volumes[1].encrypted);
-        const auto partitions = platform::ListHostPartitions(dir.path() + "/sys");
+        const auto partitions = platform::ListHostPartitions(roots);
         QCOMPARE(partitions.size(), 2);
         QCOMPARE(partitions[1].name, QStringLiteral("sda2"));
     }
