@@ -169,14 +169,15 @@ ProbedFileSystem ProbeFileSystem(const QString& path, quint64 offset) {
     return fs;
 }
 
-QString DecodeHexEscapes(const QString& text) {
+QString DecodeEscapes(const QString& text) {
     const QByteArray in = text.toUtf8();
     QByteArray out;
     for (int i = 0; i < in.size(); ++i) {
-        if (in[i] == '\\' && i + 3 < in.size() && in[i + 1] == 'x') {
+        if (in[i] == '\\' && i + 3 < in.size()) {
+            const bool hex = in[i + 1] == 'x';
             bool ok = false;
-            const int code = in.mid(i + 2, 2).toInt(&ok, 16);
-            if (ok) {
+            const int code = hex ? in.mid(i + 2, 2).toInt(&ok, 16) : in.mid(i + 1, 3).toInt(&ok, 8);
+            if (ok && code < 256) {
                 out += char(code);
                 i += 3;
                 continue;

@@ -15,7 +15,8 @@ struct ProbedFileSystem {
 // starting `offset` bytes in. Empty name when the file cannot be read or holds nothing known.
 ProbedFileSystem ProbeFileSystem(const QString& path, quint64 offset = 0);
 
-// A udev or mountinfo text with its "\xNN" escapes decoded (bytes taken as UTF-8).
-QString DecodeHexEscapes(const QString& text);
+// A udev or mountinfo text with its escapes decoded: udev's "\xNN" (hex) and mountinfo's "\NNN"
+// (octal), the bytes taken as UTF-8.
+QString DecodeEscapes(const QString& text);
 
 }  // namespace platform

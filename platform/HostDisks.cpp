@@ -123,7 +123,7 @@ QVector<HostDisk> ListHostDisks(const HostRoots& roots) {
         auto fill = [](QString* field, const QString& value) {
             if (field->isEmpty()) *field = value.trimmed();
         };
-        fill(&d.model, DecodeHexEscapes(udev.value(QStringLiteral("ID_MODEL_ENC"))));
+        fill(&d.model, DecodeEscapes(udev.value(QStringLiteral("ID_MODEL_ENC"))));
         fill(&d.serial, udev.value(QStringLiteral("ID_SERIAL_SHORT")));
         fill(&d.firmware, udev.value(QStringLiteral("ID_REVISION")));
         fill(&d.model, ReadSysAttribute(sysPath + QStringLiteral("/device/model")));

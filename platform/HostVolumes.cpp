@@ -20,22 +20,7 @@ namespace platform {
 namespace {
 
 // mountinfo escapes blanks and backslashes as three octal digits ("\040").
-QString Unescape(const QByteArray& field) {
-    QByteArray out;
-    for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out += char(code);
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return QString::fromUtf8(out);
-}
+QString Unescape(const QByteArray& field) { return DecodeEscapes(QString::fromUtf8(field)); }
 
 // The kernel name of the block device major:minor, empty when it is none.
 QString BlockName(const QString& sysRoot, const QString& majorMinor) {
@@ -65,7 +50,7 @@ QHash<QString, QString> LabelsByDevice(const HostRoots& roots) {
     QHash<QString, QString> labels;
     QDir dir(roots.dev + QStringLiteral("/disk/by-label"));
     for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
-        labels.insert(QFileInfo(fi.symLinkTarget()).fileName(), DecodeHexEscapes(fi.fileName()));
+        labels.insert(QFileInfo(fi.symLinkTarget()).fileName(), DecodeEscapes(fi.fileName()));
     return labels;
 }
 
@@ -130,7 +115,7 @@ ProbedFileSystem DescribeDevice(const HostRoots& roots, const QString& name, con
         UdevProperties(roots, ReadSysAttribute(ClassBlock(roots.sys, name) + QStringLiteral("/dev")));
     if (fs.name.isEmpty()) {
         fs.name = UdevFileSystemName(udev);
-        fs.label = DecodeHexEscapes(udev.value(QStringLiteral("ID_FS_LABEL_ENC")));
+        fs.label = DecodeEscapes(udev.value(QStringLiteral("ID_FS_LABEL_ENC")));
         if (fs.label.isEmpty()) fs.label = byLabel.value(name);
     }
     return fs;
@@ -149,7 +134,9 @@ QString WindowsFileSystemName(const QString& kernelType) {
 
 QVector<HostVolume> ListHostVolumes(const HostRoots& roots) {
     const QVector<MountLine> mounts = ReadMountInfo(roots.mountInfo);
-    const QVector<HostDisk> disks = ListHostDisks(roots);
+    HostRoots namesOnly = roots;  // the disks' names and numbers are enough here
+    namesOnly.identify = false;
+    const QVector<HostDisk> disks = ListHostDisks(namesOnly);
     QHash<QString, int> diskByName;
     for (const HostDisk& d : disks) diskByName.insert(d.name, d.number);
 
@@ -207,7 +194,8 @@ QVector<HostVolume> ListHostVolumes(const HostRoots& roots) {
         }
         // Only volumes on a listed disk take a letter (loop images, optical drives, zram take
         // none); the root file system is C: wherever it lies.
-        if (k > 0 && v.disk < 0) continue;
+        const bool root = rootIndex >= 0 && k == 0;
+        if (!root && v.disk < 0) continue;
         if (volumes.size() == 24) {
             qDebug().noquote() << "No drive letter is left for the volume at" << v.mountPoint;
             continue;
@@ -229,7 +217,9 @@ QVector<HostVolume> ListHostVolumes(const HostRoots& roots) {
 QVector<HostPartition> ListHostPartitions(const HostRoots& roots) {
     const QHash<QString, QString> byLabel = LabelsByDevice(roots);
     QVector<HostPartition> all;
-    for (const HostDisk& d : ListHostDisks(roots)) {
+    HostRoots namesOnly = roots;
+    namesOnly.identify = false;
+    for (const HostDisk& d : ListHostDisks(namesOnly)) {
         // The primary entries of an MBR: the extended container's true size is there.
         QByteArray mbr;
         QFile node(d.node);
