@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 
 namespace platform {
 
@@ -70,18 +71,22 @@ QHash<QString, QString> UdevProperties(const HostRoots& roots, const QString& ma
 }
 
 bool HostDisksReadable(const QVector<HostDisk>& disks) {
-    bool refused = false;
+    int refusal = 0;
     for (const HostDisk& d : disks) {
         const int fd = ::open(QFile::encodeName(d.node).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (fd >= 0) {
             ::close(fd);
             return true;
         }
-        refused = refused || errno == EACCES || errno == EPERM;
+        if (!refusal && (errno == EACCES || errno == EPERM)) refusal = errno;
     }
-    if (!refused) return true;
+    if (!refusal) return true;
     static std::atomic<bool> said{false};
-    if (!said.exchange(true))
+    if (said.exchange(true)) return false;
+    if (geteuid() == 0)
+        qWarning().noquote() << "The disks cannot be opened even as root (" + QString::fromLocal8Bit(std::strerror(refusal)) +
+                                    "): this system keeps them from the program.";
+    else
         qWarning().noquote() << "The disks cannot be opened: run as root or as a member of the \"disk\" group "
                                 "to read S.M.A.R.T. data and sectors.";
     return false;
