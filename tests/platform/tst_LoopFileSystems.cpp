@@ -4,6 +4,7 @@
 // sfdisk -d. Needs root, loop devices and the tools; skipped cleanly otherwise.
 #include "platform/FileSystemProbe.h"
 #include "platform/HostVolumes.h"
+#include "tests/support/FixtureFiles.h"
 
 #include <QDir>
 #include <QProcess>
@@ -27,13 +28,6 @@ QByteArray Run(const QString& program, const QStringList& args, int* code = null
     p.waitForFinished(60000);
     if (code) *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return p.readAllStandardOutput();
-}
-
-void Write(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(data);
 }
 
 struct SfdiskEntry {
