@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QDebug>
 #include <QSet>
 
@@ -197,7 +198,14 @@ QVector<HostVolume> ListHostVolumes(const HostRoots& roots) {
         const bool root = rootIndex >= 0 && k == 0;
         if (!root && v.disk < 0) continue;
         if (volumes.size() == 24) {
-            qDebug().noquote() << "No drive letter is left for the volume at" << v.mountPoint;
+            // The list is read many times a run: each such volume is named once.
+            static QMutex mutex;
+            static QSet<QString> told;
+            QMutexLocker lock(&mutex);
+            if (!told.contains(v.mountPoint)) {
+                told.insert(v.mountPoint);
+                qDebug().noquote() << "No drive letter is left for the volume at" << v.mountPoint;
+            }
             continue;
         }
         v.letter = QChar('C' + volumes.size());

@@ -288,6 +288,7 @@ private slots:
         QTest::ignoreMessage(QtDebugMsg, "No drive letter is left for the volume at /srv/p24");
         QTest::ignoreMessage(QtDebugMsg, "No drive letter is left for the volume at /srv/p25");
         const auto volumes = host.Volumes(mountinfo);
+        host.Volumes(mountinfo);  // read again: said once
         QCOMPARE(volumes.size(), 24);
         QCOMPARE(volumes.last().letter, QChar('Z'));
         QCOMPARE(volumes.last().mountPoint, QStringLiteral("/srv/p23"));
