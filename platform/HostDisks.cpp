@@ -46,6 +46,7 @@ QString IdentifyText(const uint8_t* block, int firstWord, int words) {
         text += char(block[2 * w + 1]);
         text += char(block[2 * w]);
     }
+    text.replace('\0', ' ');
     return QString::fromLatin1(text).trimmed();
 }
 
