@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "platform/HostDisks.h"
+
 #include <QtTest>
 
 namespace {
@@ -211,6 +213,17 @@ private slots:
             QCOMPARE(r.code, 0);
             const QStringList lines = WmicLines(r.out);
             for (const QString& line : lines) QVERIFY2(line.size() == lines.first().size(), qPrintable(q + ": " + line));
+            if (q.startsWith(QLatin1String("diskdrive get Model"))) {
+                // The driver's suffix follows the bus: ATA and SATA, USB, none for NVMe, virtio, MMC.
+                const auto disks = platform::ListHostDisks();
+                QCOMPARE(lines.size(), disks.size() + 1);
+                for (const auto& d : disks) {
+                    const bool ata = d.transport == QLatin1String("sata"), usb = d.transport == QLatin1String("usb");
+                    const QString line = lines.value(d.number + 1).simplified();
+                    QVERIFY2(line.endsWith(QLatin1String(" ATA Device OK")) == ata &&
+                                 line.endsWith(QLatin1String(" USB Device OK")) == usb, qPrintable(line));
+                }
+            }
             if (q.startsWith(QLatin1String("logicaldisk"))) {  // the root file system is always there, as C:
                 QVERIFY(lines.size() >= 2);
                 QVERIFY(lines[1].startsWith(QLatin1String("C:  ")));
