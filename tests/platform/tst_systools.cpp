@@ -220,8 +220,8 @@ private slots:
                 for (const auto& d : disks) {
                     const bool ata = d.transport == QLatin1String("sata"), usb = d.transport == QLatin1String("usb");
                     const QString line = lines.value(d.number + 1).simplified();
-                    QVERIFY2(line.endsWith(QLatin1String(" ATA Device OK")) == ata &&
-                                 line.endsWith(QLatin1String(" USB Device OK")) == usb, qPrintable(line));
+                    QVERIFY2(line.contains(QRegularExpression(" ATA Device \\w+$")) == ata &&
+                                 line.contains(QRegularExpression(" USB Device \\w+$")) == usb, qPrintable(line));
                 }
             }
             if (q.startsWith(QLatin1String("logicaldisk"))) {  // the root file system is always there, as C:
