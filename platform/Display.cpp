@@ -34,9 +34,9 @@ public:
         const char* name = std::getenv("DISPLAY");
         if (!name || !*name) return;
         // A server that resets after its last client left refuses connections for a moment:
-        // while its socket is there, try again for up to two seconds.
+        // while its socket is there, try again for up to half a second.
         const QString socket = LocalSocket(QString::fromLocal8Bit(name));
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        for (int attempt = 0; attempt < 25; ++attempt) {
             m_display = XOpenDisplay(nullptr);
             if (m_display || socket.isEmpty() || !QFileInfo::exists(socket)) return;
             QThread::msleep(20);
