@@ -86,6 +86,8 @@ QString SourceDevice(const HostRoots& roots, const QString& source) {
     }
     const QString canonical = QFileInfo(source).canonicalFilePath();  // "/dev/disk/by-uuid/..." on this host
     if (roots.dev == QLatin1String("/dev") && canonical.startsWith(QLatin1String("/dev/"))) name = canonical.mid(5);
+    // A kernel name, never a path: a user's own mount may name any source ("/dev/../x").
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.'))) return QString();
     return QFileInfo::exists(ClassBlock(roots.sys, name)) ? name : QString();
 }
 

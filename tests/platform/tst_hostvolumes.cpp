@@ -268,6 +268,11 @@ private slots:
             << QStringList{"C / btrfs [root] 1", "D /media/ex exFAT [SHARED] 1", "E /media/usb FAT [SHARED] 2",
                            QStringLiteral("F /media/nt NTFS [Daten \u00fcber] 2"), "G /media/files ext4 [My Files (1)] 2",
                            "H /media/card FAT32 [] 0"};
+        QTest::newRow("a user's mount naming a climbing source is placed nowhere")
+            << btrfsRoot + Mount(50, "0:60", "/home/u/fake", "fuse.sshfs", "/dev/../../block/sdb/sdb1") +
+                   Mount(51, "0:61", "/home/u/fake2", "fuse.sshfs", "/dev/sdb/../sdb1") +
+                   Mount(52, "8:17", "/media/usb", "vfat", "/dev/sdb1")
+            << QStringList{"C / btrfs [root] 1", "D /media/usb FAT [SHARED] 2"};
         QTest::newRow("a root off every disk stays C:")
             << Mount(1, "0:20", "/", "overlay", "overlay") + Mount(2, "8:17", "/data", "vfat", "/dev/sdb1")
             << QStringList{"C / overlay [] -1", "D /data FAT [SHARED] 2"};
