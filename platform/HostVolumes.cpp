@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -231,9 +232,10 @@ QVector<HostPartition> ListHostPartitions(const HostRoots& roots) {
     namesOnly.identify = false;
     for (const HostDisk& d : ListHostDisks(namesOnly)) {
         // The primary entries of an MBR: the extended container's true size is there.
-        QByteArray mbr;
-        QFile node(d.node);
-        if (node.open(QIODevice::ReadOnly)) mbr = node.read(512);
+        QByteArray mbr(512, '\0');
+        const int fd = OpenForProbe(d.node);
+        if (fd < 0 || pread(fd, mbr.data(), 512, 0) != 512) mbr.clear();
+        if (fd >= 0) ::close(fd);
         const bool hasMbr = mbr.size() == 512 && quint8(mbr[510]) == 0x55 && quint8(mbr[511]) == 0xaa;
         QVector<HostPartition> own;
         QDir dir(d.sysPath);
