@@ -119,9 +119,9 @@ public:
         r.mountInfo = d.path() + "/mountinfo";
         r.identify = false;
         const QString sda = Disk("sda", "8:0", "pci0/ata1/host0/target0:0:0/0:0:0:0", 2000000);
-        Write(sda + "/device/model", "Brekka SSD 870 E\n");  // SCSI fields cut SATA models and firmware
-        Write(sda + "/device/rev", "SVT0\n");
-        Udev("8:0", "E:ID_MODEL_ENC=Brekka\\x20SSD\\x20870\\x20EVO\\x201TB\\x20\\x20\\x20\nE:ID_REVISION=SVT02B6Q\n");
+        Write(sda + "/device/model", "Brekka SSD 640 Q\n");  // SCSI fields cut SATA models and firmware
+        Write(sda + "/device/rev", "BQ4K\n");
+        Udev("8:0", "E:ID_MODEL_ENC=Brekka\\x20SSD\\x20640\\x20QLX\\x201TB\\x20\\x20\\x20\nE:ID_REVISION=BQ4K07LZ\n");
         Part(sda, "sda1", "8:1", 1, 2048, 20480);
         Node("sda1", Fat16("EFI"));
         Part(sda, "sda2", "8:2", 2, 22528, 500000);
@@ -380,8 +380,8 @@ private slots:
         QStringList names;
         for (const auto& d : disks) names << d.name;
         QCOMPARE(names, (QStringList{"mmcblk0", "sda", "sdb", "sdc"}));  // no eMMC boot or RPMB areas
-        QCOMPARE(disks[1].model, QStringLiteral("Brekka SSD 870 EVO 1TB"));
-        QCOMPARE(disks[1].firmware, QStringLiteral("SVT02B6Q"));
+        QCOMPARE(disks[1].model, QStringLiteral("Brekka SSD 640 QLX 1TB"));
+        QCOMPARE(disks[1].firmware, QStringLiteral("BQ4K07LZ"));
         QCOMPARE(disks[2].model, QStringLiteral("Pellmark Porta"));
         QCOMPARE(disks[2].transport, QStringLiteral("usb"));
         QStringList sda;
