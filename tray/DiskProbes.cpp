@@ -1,0 +1,82 @@
+#include "tray/DiskProbes.h"
+
+#include "app/AppState.h"
+#include "app/GlobalApp.h"
+#include "disk/BootDisk.h"
+#include "disk/CommandRunner.h"
+#include "disk/Health.h"
+#include "disk/SmartReport.h"
+#include "disk/SmartReportParser.h"
+#include "disk/SmartReportText.h"
+#include "disk/SmartctlRuns.h"
+#include "disk/ToolReport.h"
+#include "disk/WmiQuery.h"
+#include "platform/SettingsFile.h"
+#include "tray/TrayReport.h"
+
+#include <QDebug>
+
+namespace tray {
+
+QStringList DiskIndexList;
+
+QString GetBootDiskNumber() {
+    const QString disk = ::GetBootDiskNumber(&DiskIndexList);
+    qDebug() << "boot disk index" << disk;
+    return disk;
+}
+
+QString GetDiskModel(const QString& indexText) {
+    const QString report = ReportPath(QLatin1String(kDiskModelQuery.reportName));
+    ReportLock lock(report);
+    RunWmiQuery(kDiskModelQuery);
+    QStringList lines;
+    if (!ReadToolReportLines(report, &lines)) return QString();
+    QString model(QLatin1String(""));
+    for (const QString& line : lines) {
+        if (!IsDataLine(line, QStringLiteral("Index"))) continue;
+        model = ModelOfLine(line, indexText);
+        if (!model.isEmpty()) break;
+    }
+    DeleteReport(report);
+    return model;
+}
+
+namespace {
+
+// Parses the report into this process's report values; false for an unreadable or empty file.
+bool ParseReportFile(const QString& reportPath) {
+    QStringList lines;
+    if (!ReadReportLines(reportPath, &lines) || lines.isEmpty()) return false;
+    gApp.IsNvmeDisk = false;  // a report without either section must not inherit the last disk's kind
+    DetectNvmeReport(reportPath);
+    ParseSmartReportLines(lines);
+    return true;
+}
+
+}  // namespace
+
+int HealthPercent(const QString& reportPath) {
+    if (!ParseReportFile(reportPath)) return 0;
+    return DiskHealth(gApp.IsNvmeDisk, SmartPassed, ReportVerdict, AtaAttributeList.First, NvmeHealthList.First,
+                      HealthRows::WithoutSeekErrorRate);
+}
+
+int PerformancePercent(const QString& reportPath) {
+    if (!ParseReportFile(reportPath)) return 0;
+    // A report with any verdict is judged by its version line, a FAILED one too.
+    return DiskPerformance(gApp.IsNvmeDisk, true, ReportAtaVersion);
+}
+
+void RunSmartctlInto(const QString& device, const QString& reportPath) {
+    LaunchSource = LaunchArgument == QLatin1String("Schedular") ? LaunchArgument : QString();
+    if (!LaunchSource.isEmpty()) {
+        const platform::SettingsKey key(gApp.SettingsKeyPath);
+        gApp.SmartctlTempPath = key.ReadText(QStringLiteral("SmartctlFolderPath"));
+    }
+    DeleteReport(reportPath);
+    // The device is our own text ("/dev/sda" ...), never a tool's: DeviceName admits only 0 to 8.
+    RunSilent(SmartctlCommandLine(QStringLiteral("/dev/") + device, reportPath).toUtf8().constData(), "");
+}
+
+}  // namespace tray
