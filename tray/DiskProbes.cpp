@@ -32,11 +32,13 @@ QString GetDiskModel(const QString& indexText) {
     RunWmiQuery(kDiskModelQuery);
     QStringList lines;
     if (!ReadToolReportLines(report, &lines)) return QString();
-    QString model(QLatin1String(""));
+    QString model(QLatin1String(""));  // empty, not null: the report was read
     for (const QString& line : lines) {
         if (!IsDataLine(line, QStringLiteral("Index"))) continue;
-        model = ModelOfLine(line, indexText);
-        if (!model.isEmpty()) break;
+        const QString found = ModelOfLine(line, indexText);
+        if (found.isEmpty()) continue;
+        model = found;
+        break;
     }
     DeleteReport(report);
     return model;
