@@ -18,6 +18,7 @@
 //   "volumes": [ { "letter": "C", "disk": 0, "startSector": 2048, "sectors": 1000000,
 //                  "fileSystem": "NTFS", "freeBytes": 123, "label": "System",
 //                  "encrypted": false,
+//                  "mounted": true,  (in use: its disk is never wiped or written over)
 //                  "type": "0x07" | "efi" | "basic" | "linux",  (MBR type byte, or GPT type name)
 //                  "logical": true } ]  (MBR only: a logical drive inside the extended partition)
 // A volume without "letter" is an unlettered partition (an EFI or Linux partition).

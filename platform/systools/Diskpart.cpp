@@ -1,5 +1,7 @@
-// diskpart "/s <script>": the commands "list disk", "select disk N" and "detail disk", answered
-// as diskpart prints them (ASCII, CRLF) on standard output, which the caller redirects.
+// diskpart "/s <script>": the commands "list disk", "select disk N" and "detail disk", the clone's
+// script commands and "exit", answered as diskpart prints them (ASCII, CRLF) on standard output,
+// which the caller redirects.
+#include "platform/systools/DiskpartScripts.h"
 #include "platform/systools/SysInventory.h"
 #include "platform/systools/Tools.h"
 #include "platform/systools/ToolOutput.h"
@@ -25,11 +27,18 @@ public:
         const QRegularExpressionMatch m = select.match(command);
         if (m.hasMatch()) return SelectDisk(m.captured(1).toInt());
         if (command == QLatin1String("detail disk")) return DetailDisk();
+        if (command == QLatin1String("exit")) {
+            finished = true;
+            return true;
+        }
+        const int done = RunDiskpartScriptCommand(command, selected_, &output);
+        if (done >= 0) return done == 1;
         Print(QStringLiteral("\r\nThe command is not supported on this computer: %1\r\n").arg(line.trimmed()));
         return false;
     }
 
     QString output;
+    bool finished = false;   // "exit" was run
 
 private:
     void Print(const QString& text) { output += text; }
@@ -150,7 +159,7 @@ int RunDiskpart(const QStringList& args) {
     bool ok = true;
     for (const QString& line : QString::fromUtf8(script.readAll()).split(QLatin1Char('\n'))) {
         ok = session.Run(line);
-        if (!ok) break;
+        if (!ok || session.finished) break;
     }
     session.output += QStringLiteral("\r\nLeaving DiskPart...\r\n");
     WriteStdout(Ascii(session.output));

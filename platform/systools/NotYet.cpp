@@ -10,8 +10,4 @@ int Unsupported(const char* tool) {
 }
 }  // namespace
 
-int RunTasklist(const QStringList&) { return Unsupported("tasklist"); }
-int RunFindstr(const QStringList&) { return Unsupported("findstr"); }
-int RunTaskkill(const QStringList&) { return Unsupported("taskkill"); }
-int RunShutdown(const QStringList&) { return Unsupported("shutdown"); }
 int RunBitsadmin(const QStringList&) { return Unsupported("bitsadmin"); }

@@ -11,7 +11,19 @@ private slots:
     void argumentsArriveWhole();
     void refusals_data();
     void refusals();
+
+private:
+    QString Executable(const QString& name, const QByteArray& content);
+    QTemporaryDir files;
 };
+
+// A file with the execute bit and the given content.
+QString TestProgramStart::Executable(const QString& name, const QByteArray& content) {
+    QFile f(files.filePath(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size()) return QString();
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return f.fileName();
+}
 
 void TestProgramStart::argumentsArriveWhole() {
     QTemporaryDir dir;
@@ -39,6 +51,9 @@ void TestProgramStart::refusals_data() {
     QTest::newRow("missing") << QStringLiteral("/nonexistent/VarnelSMART");
     QTest::newRow("folder") << QStringLiteral("/tmp");
     QTest::newRow("not executable") << QStringLiteral("/etc/passwd");
+    // Executable files the system cannot start: never handed to a shell instead.
+    QTest::newRow("missing interpreter") << Executable("bad-interpreter", "#!/nonexistent/interpreter\n");
+    QTest::newRow("no known format") << Executable("plain-text", "touch '" + QFile::encodeName(files.filePath("ran")) + "'\n");
 }
 
 void TestProgramStart::refusals() {
@@ -46,6 +61,7 @@ void TestProgramStart::refusals() {
     QString error;
     QVERIFY(!platform::StartProgram(path, {}, &error));
     QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(files.filePath("ran")));
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)
