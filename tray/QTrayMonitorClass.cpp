@@ -182,10 +182,8 @@ void QTrayMonitorClass::CreateTrayIcon() {
     const float f = TrayDisplayFactor();
     QPixmap picture(int(29 * f), int(24 * f));
     picture.fill(QColor(33, 140, 254));
-    if (!m_pTrayIcon) {
-        m_pTrayIcon = new QSystemTrayIcon(this);
-        m_pTrayIcon->setVisible(true);
-    }
+    // The first call creates the icon; it is made visible once it has its picture.
+    if (!m_pTrayIcon) m_pTrayIcon = new QSystemTrayIcon(this);
     {
         QPainter painter(&picture);
         painter.setPen(Qt::white);
@@ -193,8 +191,8 @@ void QTrayMonitorClass::CreateTrayIcon() {
         painter.drawText(QRect(QPoint(0, 0), picture.size()), Qt::AlignCenter, TempText);
     }
     m_pTrayIcon->setToolTip(tr("Varnel Kestrix") + QLatin1Char('\n') + TempText);
-    m_pTrayIcon->setVisible(true);
     m_pTrayIcon->setIcon(QIcon(picture));
+    m_pTrayIcon->setVisible(true);
 }
 
 void QTrayMonitorClass::RebuildMenu() {

@@ -69,11 +69,12 @@ public:
         f.write(text);
     }
 
-    // The demo-like machine with `boot` as the boot disk; disks answer from ReportFile(n), each
-    // starting as the demo machine's report of that disk.
-    void UseMachine(int boot) const {
+    // The demo-like machine with `boot` as the boot disk, or its first `count` disks; disks answer
+    // from ReportFile(n), each starting as the demo machine's report of that disk.
+    void UseMachine(int boot, int count = 4) const {
         QJsonObject machine = fixture::DemoLike(boot);
         QJsonArray disks = machine.value("disks").toArray();
+        while (disks.size() > count) disks.removeLast();
         for (int n = 0; n < disks.size(); ++n) {
             QJsonObject disk = disks[n].toObject();
             disk.insert("smartctl", QJsonObject{{"a", ReportFile(n)}});
