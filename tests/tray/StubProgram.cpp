@@ -1,5 +1,6 @@
-// A stand-in for a program the tray starts: appends its arguments, one a line, to the file named
-// by $VARNEL_STUB_RECORD (an empty line ends each start), then stays $VARNEL_STUB_MS milliseconds.
+// A stand-in for a program the tray starts: appends one line per start to the file named by
+// $VARNEL_STUB_RECORD, its arguments separated by the unit separator 0x1f, then stays
+// $VARNEL_STUB_MS milliseconds.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +9,7 @@
 int main(int argc, char** argv) {
     if (const char* record = std::getenv("VARNEL_STUB_RECORD")) {
         if (FILE* f = std::fopen(record, "a")) {
-            for (int i = 1; i < argc; ++i) std::fprintf(f, "%s\n", argv[i]);
+            for (int i = 1; i < argc; ++i) std::fprintf(f, i > 1 ? "\x1f%s" : "%s", argv[i]);
             std::fprintf(f, "\n");
             std::fclose(f);
         }
