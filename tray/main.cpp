@@ -1,5 +1,6 @@
 // Entry of the tray monitor VarnelSMART.
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QTranslator>
 
@@ -9,6 +10,8 @@
 #include "ui/Fonts.h"
 
 int main(int argc, char* argv[]) {
+    // The report parser echoes every line it reads; the tray's own diagnostics stay.
+    QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));
     tray::SetUpTrayDisplayEnvironment();
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
