@@ -38,9 +38,10 @@ void Finish(tray::QTrayMonitorClass* m) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// QObject::receivers for a test's count of connections.
+// QObject::receivers for a test's count of connections (reached through a cast the sanitizer's
+// type check would refuse: the object is not of this type, only the protected member is wanted).
 struct Receivers : QObject {
-    static int Of(const QObject* o, const char* signal) { return static_cast<const Receivers*>(o)->receivers(signal); }
+    __attribute__((no_sanitize("vptr"))) static int Of(const QObject* o, const char* signal) { return static_cast<const Receivers*>(o)->receivers(signal); }
 };
 
 QStringList ShutDownRecord() {
