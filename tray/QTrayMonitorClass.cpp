@@ -101,12 +101,18 @@ bool QTrayMonitorClass::ReadBootDiskReport(bool forStart, QStringList* lines, QS
     return ReadReportLines(report, lines);
 }
 
-void QTrayMonitorClass::OnInitialize() {
+bool QTrayMonitorClass::ReadBootTemperature(bool forStart, int* celsius, QString* index) {
     QStringList lines;
-    QString index;
-    if (!ReadBootDiskReport(true, &lines, &index)) return;
-    const int t = DecimalOrZero(TemperatureField(lines));
+    if (!ReadBootDiskReport(forStart, &lines, index)) return false;
+    *celsius = DecimalOrZero(TemperatureField(lines));
     DeleteReport(ReportPath(QLatin1String(kBootReportName)));
+    return true;
+}
+
+void QTrayMonitorClass::OnInitialize() {
+    int t = 0;
+    QString index;
+    if (!ReadBootTemperature(true, &t, &index)) return;
     const Thresholds values = ReadThresholds();
     TempText = IconTemperatureText(t, values.fahrenheit);
     CreateTrayIcon();
@@ -137,11 +143,9 @@ void QTrayMonitorClass::ShowTemperatureWarnings(int t, bool reading) {
 }
 
 void QTrayMonitorClass::GetSmartTemprature() {
-    QStringList lines;
+    int t2 = 0;
     QString index;
-    if (!ReadBootDiskReport(false, &lines, &index)) return;
-    const int t2 = DecimalOrZero(TemperatureField(lines));
-    DeleteReport(ReportPath(QLatin1String(kBootReportName)));
+    if (!ReadBootTemperature(false, &t2, &index)) return;
     OnInitialize();
     ShowTemperatureWarnings(InShownUnit(t2, ReadThresholds().fahrenheit), t2 != 0);
 }

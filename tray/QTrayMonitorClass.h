@@ -60,6 +60,8 @@ private:
     // The boot disk's report into "Temp.txt", read; false when it cannot be read. `forStart`
     // reads sda when no boot disk is found.
     bool ReadBootDiskReport(bool forStart, QStringList* lines, QString* index);
+    // The same, read for its temperature (0 without a reading); the report is deleted.
+    bool ReadBootTemperature(bool forStart, int* celsius, QString* index);
     // The temperature and shut-down warnings for a reading `t` in the shown unit.
     void ShowTemperatureWarnings(int t, bool reading);
     void RebuildMenu();

@@ -6,6 +6,7 @@
 #include "tray/TrayStart.h"
 #include "ui/LayoutRows.h"
 
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -176,31 +177,6 @@ void Plain(QPushButton* button, const QString& set) {
 
 QString DontShowText() { return QCoreApplication::translate("tray::Warnings", "Don't show this again"); }
 
-void MarkSilenced(const char* name) {
-    platform::SettingsKey key(gApp.SettingsKeyPath);
-    key.setValue(QLatin1String(name), true);
-}
-
-// The health and performance warnings' common steps.
-template <class Dialog>
-void BuildCloneWarning(Dialog* d, int recoverJa, const QString& title, const QString& text) {
-    const QString set = Build({d, d->CenterTitleLabel, d->WarningLbl, d->MediaNameLabel, d->WarningTxtLbl,
-                               d->ImageLbl, d->OkButton},
-                              CloneWarningRows(recoverJa), title, text);
-    SetLabelFont(d->DontShowLabel, "Segoe UI", 10);
-    d->DontShowLabel->setText(DontShowText());
-    SetLabelFont(d->RecoverDataTxtLbl, "Segoe UI", 10);
-    d->RecoverDataTxtLbl->setText(QCoreApplication::translate(
-        "tray::Warnings", "To recover data from the failing drive, click the 'Recover Data' button."));
-    d->CloneButton->setText(QCoreApplication::translate("tray::Warnings", "Clone Disk"));
-    d->RecoverData->setText(QCoreApplication::translate("tray::Warnings", "Recover Data"));
-    Plain(d->CloneButton, set);
-    Highlight(d->RecoverData, set);
-    QObject::connect(d->OkButton, &QPushButton::clicked, d, &Dialog::OnOk);
-    QObject::connect(d->CloneButton, &QPushButton::clicked, d, &Dialog::OnLaunchKestrixApplication);
-    QObject::connect(d->RecoverData, &QPushButton::clicked, d, &Dialog::OnLaunchMorrowApplication);
-}
-
 }  // namespace
 
 QString MediumButtonSheet(const QString& set) { return Sheet(set, "img_MediumButton", "img_MediumButton"); }
@@ -239,50 +215,59 @@ ShutDownWarning::ShutDownWarning() : DraggedDialog(nullptr) {
 
 void ShutDownWarning::OnOk() { hide(); }
 
-HealthWarning::HealthWarning() : DraggedDialog(nullptr) {
-    setupUi(this);
-    BuildCloneWarning(this, 112, tr("Health Warning"),
-                      tr("Hard disk health is declining and may lead to permanent damage to the disk. To avoid any "
-                         "data loss, it is advisable to clone the disk."));
+void CloneWarning::Build(int recoverJapaneseWidth, const QString& title, const QString& text) {
+    auto label = [this](const char* name) { return findChild<QLabel*>(QLatin1String(name)); };
+    auto button = [this](const char* name) { return findChild<QPushButton*>(QLatin1String(name)); };
+    QPushButton* clone = button("CloneButton");
+    QPushButton* recover = button("RecoverData");
+    const QString set = tray::Build({this, label("CenterTitleLabel"), label("WarningLbl"), label("MediaNameLabel"),
+                                     label("WarningTxtLbl"), label("ImageLbl"), button("OkButton")},
+                                    CloneWarningRows(recoverJapaneseWidth), title, text);
+    SetLabelFont(label("DontShowLabel"), "Segoe UI", 10);
+    label("DontShowLabel")->setText(DontShowText());
+    SetLabelFont(label("RecoverDataTxtLbl"), "Segoe UI", 10);
+    label("RecoverDataTxtLbl")->setText(QCoreApplication::translate(
+        "tray::Warnings", "To recover data from the failing drive, click the 'Recover Data' button."));
+    clone->setText(QCoreApplication::translate("tray::Warnings", "Clone Disk"));
+    recover->setText(QCoreApplication::translate("tray::Warnings", "Recover Data"));
+    Plain(clone, set);
+    Highlight(recover, set);
+    connect(button("OkButton"), &QPushButton::clicked, this, &CloneWarning::OnOk);
+    connect(clone, &QPushButton::clicked, this, &CloneWarning::OnLaunchKestrixApplication);
+    connect(recover, &QPushButton::clicked, this, &CloneWarning::OnLaunchMorrowApplication);
 }
 
-void HealthWarning::OnOk() {
-    if (CheckBox->isChecked()) MarkSilenced("HealthDontShow");
+void CloneWarning::OnOk() {
+    if (findChild<QCheckBox*>(QStringLiteral("CheckBox"))->isChecked()) {
+        platform::SettingsKey key(gApp.SettingsKeyPath);
+        key.setValue(QLatin1String(m_Mark), true);
+    }
     hide();
 }
 
-void HealthWarning::OnLaunchKestrixApplication() {
-    hide();
-    m_DiskModel.remove(QLatin1Char(' '));
-    LaunchMainProgramForClone(m_DiskModel);
-}
-
-void HealthWarning::OnLaunchMorrowApplication() {
-    hide();
-    LaunchRecoveryProgram();
-}
-
-PerformanceWarning::PerformanceWarning() : DraggedDialog(nullptr) {
-    setupUi(this);
-    BuildCloneWarning(this, 110, tr("Performance Warning"),
-                      tr("Hard disk performance is declining and may lead to permanent damage to the disk. To avoid "
-                         "data loss, it is advisable to clone the disk."));
-}
-
-void PerformanceWarning::OnOk() {
-    if (CheckBox->isChecked()) MarkSilenced("PerformanceDontShow");
-    hide();
-}
-
-void PerformanceWarning::OnLaunchKestrixApplication() {
+void CloneWarning::OnLaunchKestrixApplication() {
     hide();
     m_DiskModel.remove(QLatin1Char(' '));
     LaunchMainProgramForClone(m_DiskModel);
 }
 
-void PerformanceWarning::OnLaunchMorrowApplication() {
+void CloneWarning::OnLaunchMorrowApplication() {
     hide();
     LaunchRecoveryProgram();
+}
+
+HealthWarning::HealthWarning() : CloneWarning("HealthDontShow") {
+    setupUi(this);
+    Build(112, tr("Health Warning"),
+          tr("Hard disk health is declining and may lead to permanent damage to the disk. To avoid any data loss, it "
+             "is advisable to clone the disk."));
+}
+
+PerformanceWarning::PerformanceWarning() : CloneWarning("PerformanceDontShow") {
+    setupUi(this);
+    Build(110, tr("Performance Warning"),
+          tr("Hard disk performance is declining and may lead to permanent damage to the disk. To avoid data loss, it "
+             "is advisable to clone the disk."));
 }
 
 }  // namespace tray

@@ -48,26 +48,37 @@ public slots:
     void OnOk();
 };
 
-class HealthWarning : public DraggedDialog, public Ui::HealthWarningDialog {
+// What the health and performance warnings share: the disk they are about, Ignore with its
+// silencing mark, and the two launches.
+class CloneWarning : public DraggedDialog {
+    Q_OBJECT
+public:
+    QString m_DiskModel;
+public slots:
+    void OnOk();
+    void OnLaunchKestrixApplication();
+    void OnLaunchMorrowApplication();
+
+protected:
+    // `mark` is the settings value the ticked box writes true.
+    CloneWarning(const char* mark) : DraggedDialog(nullptr), m_Mark(mark) {}
+    // Styles the form's widgets (after setupUi) and connects the three buttons.
+    void Build(int recoverJapaneseWidth, const QString& title, const QString& text);
+
+private:
+    const char* m_Mark;
+};
+
+class HealthWarning : public CloneWarning, public Ui::HealthWarningDialog {
     Q_OBJECT
 public:
     HealthWarning();
-    QString m_DiskModel;
-public slots:
-    void OnOk();
-    void OnLaunchKestrixApplication();
-    void OnLaunchMorrowApplication();
 };
 
-class PerformanceWarning : public DraggedDialog, public Ui::PerformanceWarningDialog {
+class PerformanceWarning : public CloneWarning, public Ui::PerformanceWarningDialog {
     Q_OBJECT
 public:
     PerformanceWarning();
-    QString m_DiskModel;
-public slots:
-    void OnOk();
-    void OnLaunchKestrixApplication();
-    void OnLaunchMorrowApplication();
 };
 
 // The button sheets of an image set ("96", "120", "144" or empty): the light face, and the
