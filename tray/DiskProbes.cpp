@@ -58,16 +58,25 @@ bool ParseReportFile(const QString& reportPath) {
 
 }  // namespace
 
+void ReadPercents(const QString& reportPath, int* health, int* performance) {
+    *health = *performance = 0;
+    if (!ParseReportFile(reportPath)) return;
+    *health = DiskHealth(gApp.IsNvmeDisk, SmartPassed, ReportVerdict, AtaAttributeList.First, NvmeHealthList.First,
+                         HealthRows::WithoutSeekErrorRate);
+    // A report with any verdict is judged by its version line, a FAILED one too.
+    *performance = DiskPerformance(gApp.IsNvmeDisk, true, ReportAtaVersion);
+}
+
 int HealthPercent(const QString& reportPath) {
-    if (!ParseReportFile(reportPath)) return 0;
-    return DiskHealth(gApp.IsNvmeDisk, SmartPassed, ReportVerdict, AtaAttributeList.First, NvmeHealthList.First,
-                      HealthRows::WithoutSeekErrorRate);
+    int health = 0, performance = 0;
+    ReadPercents(reportPath, &health, &performance);
+    return health;
 }
 
 int PerformancePercent(const QString& reportPath) {
-    if (!ParseReportFile(reportPath)) return 0;
-    // A report with any verdict is judged by its version line, a FAILED one too.
-    return DiskPerformance(gApp.IsNvmeDisk, true, ReportAtaVersion);
+    int health = 0, performance = 0;
+    ReadPercents(reportPath, &health, &performance);
+    return performance;
 }
 
 void RunSmartctlInto(const QString& device, const QString& reportPath) {

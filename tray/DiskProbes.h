@@ -24,6 +24,9 @@ int HealthPercent(const QString& reportPath);
 // Performance % (100 or 50) of the report; 0 for a file that cannot be read or is empty.
 int PerformancePercent(const QString& reportPath);
 
+// Both from one reading of the report, for callers that want both.
+void ReadPercents(const QString& reportPath, int* health, int* performance);
+
 // Runs the report tool with "-a" for `device` ("sda", or empty) into `reportPath`, deleting the
 // report first: the main program's temporary copy ("SmartctlFolderPath") after a start by the
 // logon task, else the wrapper in the program folder, both by full path and quoted.

@@ -157,8 +157,8 @@ void QTrayMonitorClass::GetHealthAndPerformanceWarning() {
     const QString report = ReportPath(QLatin1String(kBootReportName));
     bool read = false;
     for (const QString& line : lines) read = read || CountsAsRead(line);
-    const int h = read ? HealthPercent(report) : 0;
-    const int p = read ? PerformancePercent(report) : 0;
+    int h = 0, p = 0;
+    if (read) ReadPercents(report, &h, &p);
     DeleteReport(report);
     const platform::SettingsKey key(gApp.SettingsKeyPath);
     if (!key.ReadBoolean(QStringLiteral("ShowWarning")) || !read) return;
@@ -239,8 +239,8 @@ void QTrayMonitorClass::GetAllDiskTemperature() {
         const QString temperature = TemperatureField(lines, &read);
         if (!read) continue;
         const bool fahrenheit = ReadThresholds().fahrenheit;
-        const int h = HealthPercent(diskReport);
-        const int p = PerformancePercent(diskReport);
+        int h = 0, p = 0;
+        ReadPercents(diskReport, &h, &p);
         const int t = DecimalOrZero(temperature);
         QString shown;
         if (!fahrenheit)
