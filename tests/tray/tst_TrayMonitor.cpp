@@ -124,9 +124,21 @@ private slots:
         QCOMPARE(tray::TempText, QString::fromUtf8("41°"));
         QCOMPARE(monitor->m_pTrayIcon->toolTip(), QString::fromUtf8("Varnel Kestrix\n41°"));
         QCOMPARE(monitor->m_pTrayIcon->icon().availableSizes().value(0), QSize(29, 24));
+        // No reading: "--", in the icon and, in Fahrenheit, in the menu (not 32).
         world.WriteReport(0, AtaReport("PASSED", 0, -1));
+        world.Set("TempValue", "F");
         monitor->GetSmartTemprature();
         QCOMPARE(monitor->m_pTrayIcon->toolTip(), QString("Varnel Kestrix\n--"));
+        QCOMPARE(monitor->m_pTemperatureAction->text(), QString("Temperature: --"));
+        Finish(monitor);
+    }
+
+    // Without a boot disk the start reads the first disk; the tick reads no disk at all.
+    void noBootDiskStartReadsTheFirstDisk() {
+        world.UseMachine(-1, 1);
+        world.WriteReport(0, AtaReport("PASSED", 0, 44));
+        auto* monitor = new tray::QTrayMonitorClass();
+        QCOMPARE(tray::TempText, QString::fromUtf8("44°"));
         Finish(monitor);
     }
 
