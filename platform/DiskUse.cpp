@@ -28,33 +28,36 @@ QString MachineReason(const Machine& m, int n) {
     return QString();
 }
 
-// The lines of a /proc table, split into fields.
+// The lines of a /proc table, split into fields at blanks and tabs.
 QVector<QStringList> Table(const QString& path) {
     QVector<QStringList> rows;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return rows;
     for (const QByteArray& line : f.readAll().split('\n'))
-        if (!line.isEmpty()) rows.append(QString::fromUtf8(line).split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        if (!line.trimmed().isEmpty()) rows.append(QString::fromUtf8(line).simplified().split(QLatin1Char(' ')));
     return rows;
 }
 
 // A device path as the kernel names the node behind it ("/dev/disk/by-uuid/..." -> "sdb1").
 QString KernelName(const QString& path) {
-    const QString real = QFileInfo(path).canonicalFilePath();
+    QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty()) real = path;
     return real.startsWith(QLatin1String("/dev/")) ? real.mid(5) : QString();
 }
 
-QString HostReason(int n) {
-    const QVector<HostDisk> disks = ListHostDisks();
+}  // namespace
+
+QString HostDiskBusyReason(int n, const QString& mountInfo, const QString& swapTable, const QString& sysRoot) {
+    const QVector<HostDisk> disks = ListHostDisks(sysRoot);
     if (n < 0 || n >= disks.size()) return QStringLiteral("there is no disk %1").arg(n);
     const HostDisk& disk = disks[n];
-    for (const HostVolume& v : ListHostVolumes())
+    for (const HostVolume& v : ListHostVolumes(mountInfo, sysRoot))
         if (v.letter == QLatin1Char('C') && v.disk == n) return QStringLiteral("disk %1 is the system disk").arg(n);
 
     // The disk and its partitions: kernel name -> "major:minor".
     QHash<QString, QString> nodes;
     nodes.insert(disk.name, ReadSysAttribute(disk.sysPath + QStringLiteral("/dev")));
-    for (const HostPartition& p : ListHostPartitions())
+    for (const HostPartition& p : ListHostPartitions(sysRoot))
         if (p.disk == n) nodes.insert(p.name, ReadSysAttribute(disk.sysPath + '/' + p.name + QStringLiteral("/dev")));
     QSet<QString> numbers;
     for (const QString& dev : nodes) if (!dev.isEmpty()) numbers.insert(dev);
@@ -66,23 +69,21 @@ QString HostReason(int n) {
             return QStringLiteral("/dev/%1 is held by /dev/%2").arg(it.key(), holders.first());
     }
     // mountinfo: "id parent major:minor root mountpoint options ... - type source superoptions".
-    for (const QStringList& f : Table(QStringLiteral("/proc/self/mountinfo"))) {
+    for (const QStringList& f : Table(mountInfo)) {
         const int dash = f.indexOf(QStringLiteral("-"));
         const QString source = dash > 0 ? f.value(dash + 2) : QString();
         if (f.size() > 4 && (numbers.contains(f[2]) || nodes.contains(KernelName(source))))
             return QStringLiteral("%1 is mounted on %2").arg(source, f[4]);
     }
-    const QVector<QStringList> swaps = Table(QStringLiteral("/proc/swaps"));
+    const QVector<QStringList> swaps = Table(swapTable);
     for (int i = 1; i < swaps.size(); ++i)
         if (nodes.contains(KernelName(swaps[i].value(0)))) return QStringLiteral("%1 is in use as swap").arg(swaps[i][0]);
     return QString();
 }
 
-}  // namespace
-
 QString DiskBusyReason(int n) {
     if (auto m = CurrentMachine()) return MachineReason(*m, n);
-    return HostReason(n);
+    return HostDiskBusyReason(n);
 }
 
 }  // namespace platform

@@ -10,4 +10,9 @@ namespace platform {
 // "boot", holds C:, or holds a volume marked "mounted". A disk that does not exist has a reason too.
 QString DiskBusyReason(int n);
 
+// The host's rule alone, on the given tables; the defaults are this computer's own (for tests).
+QString HostDiskBusyReason(int n, const QString& mountInfo = QStringLiteral("/proc/self/mountinfo"),
+                           const QString& swaps = QStringLiteral("/proc/swaps"),
+                           const QString& sysRoot = QStringLiteral("/sys"));
+
 }  // namespace platform

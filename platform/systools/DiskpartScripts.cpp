@@ -41,7 +41,9 @@ struct WritableDisk {
         data->resize(int(sectorSize));
         return handle->Read(sector * sectorSize, data->data(), sectorSize);
     }
-    bool Write(quint64 sector, const QByteArray& data) { return handle->Write(sector * sectorSize, data.constData(), size_t(data.size())); }
+    bool Write(quint64 sector, const QByteArray& data) {
+        return handle->Write(sector * sectorSize, data.constData(), size_t(data.size()));
+    }
     bool Zero(quint64 first, quint64 count) {
         const QByteArray zeros(int(count * sectorSize), '\0');
         return Write(first, zeros);

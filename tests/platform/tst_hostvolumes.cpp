@@ -1,6 +1,7 @@
 // The drive-letter rule on a made-up /sys and mount table: the root file system is C:, other
 // file systems mounted whole from a block device follow in mount order, each device once.
 #include "platform/HostVolumes.h"
+#include "tests/support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,13 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-void Write(const QString& path, const QByteArray& data) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(data);
-}
 
 // A disk "sda" with partitions sda1 and sda2 (major 8), and a LUKS mapping dm-0 on sda2.
 void MakeSys(const QString& sys) {
