@@ -16,8 +16,8 @@
 
 namespace tray {
 
-const char kMainProgramTaskName[] = "VarnelKestrix.exe";
-const char kRecoveryProgramTaskName[] = "VarnelMorrow.exe";
+HandOverProgram MainProgram{QStringLiteral("VarnelKestrix.exe"), platform::ExecutableName(QStringLiteral("VarnelKestrix"))};
+HandOverProgram RecoveryProgram{QStringLiteral("VarnelMorrow.exe"), platform::ExecutableName(QStringLiteral("VarnelMorrow"))};
 
 bool IsProgramRunning(const QString& taskName, bool* readable) {
     const QString report = ReportPath(QStringLiteral("tmpFile"));
@@ -38,13 +38,7 @@ bool IsProgramRunning(const QString& taskName, bool* readable) {
     return false;
 }
 
-QString MainProgramPath() {
-    return platform::ProgramDir() + QLatin1Char('/') + platform::ExecutableName(QStringLiteral("VarnelKestrix"));
-}
-
-QString RecoveryProgramPath() {
-    return platform::ProgramDir() + QLatin1Char('/') + platform::ExecutableName(QStringLiteral("VarnelMorrow"));
-}
+QString ProgramPath(const HandOverProgram& program) { return platform::ProgramDir() + QLatin1Char('/') + program.fileName; }
 
 bool StartOrTell(const QString& path, const QStringList& arguments) {
     QString why;
@@ -64,18 +58,18 @@ bool StartOrTell(const QString& path, const QStringList& arguments) {
 namespace {
 
 // The running check that decides a start: true when the program may be started.
-bool NotRunning(const char* taskName) {
+bool NotRunning(const QString& taskName) {
     bool readable = false;
-    const bool running = IsProgramRunning(QLatin1String(taskName), &readable);
+    const bool running = IsProgramRunning(taskName, &readable);
     qDebug() << taskName << (readable ? (running ? "runs" : "does not run") : "unknown: no task list");
     return readable && !running;
 }
 
 void StartMainProgram(const QStringList& arguments) {
-    if (!NotRunning(kMainProgramTaskName)) return;
+    if (!NotRunning(MainProgram.taskName)) return;
     platform::SettingsKey key(gApp.SettingsKeyPath);
     key.setValue(QStringLiteral("SystemTrayLaunch"), false);
-    StartOrTell(MainProgramPath(), arguments);
+    StartOrTell(ProgramPath(MainProgram), arguments);
 }
 
 }  // namespace
@@ -85,9 +79,9 @@ void LaunchMainProgram() { StartMainProgram({}); }
 void LaunchMainProgramForClone(const QString& model) { StartMainProgram({CloneDiskArgument(model)}); }
 
 void LaunchRecoveryProgram() {
-    if (!NotRunning(kRecoveryProgramTaskName)) return;
+    if (!NotRunning(RecoveryProgram.taskName)) return;
     QDir::setCurrent(platform::ProgramDir());
-    StartOrTell(RecoveryProgramPath(), {});
+    StartOrTell(ProgramPath(RecoveryProgram), {});
 }
 
 }  // namespace tray

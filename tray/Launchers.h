@@ -6,17 +6,24 @@
 
 namespace tray {
 
-// The Windows names of the programs as the task list shows them.
-extern const char kMainProgramTaskName[];      // "VarnelKestrix.exe"
-extern const char kRecoveryProgramTaskName[];  // "VarnelMorrow.exe"
+// A program the tray hands over to: the name the task list shows it by, and its file in the
+// program folder.
+struct HandOverProgram {
+    QString taskName;  // "VarnelKestrix.exe", as Windows names it
+    QString fileName;  // the platform's name of the executable
+};
+
+// The main program and the recovery program; process-wide, so that tests can put stand-ins of
+// names of their own in their place.
+extern HandOverProgram MainProgram;
+extern HandOverProgram RecoveryProgram;
 
 // Whether the task list, filtered for `taskName`, names it. False when the filtered list cannot be
 // read (the caller then starts nothing: `readable` tells the two apart).
 bool IsProgramRunning(const QString& taskName, bool* readable = nullptr);
 
-// The full paths the programs are started by: the program folder and the platform's name.
-QString MainProgramPath();
-QString RecoveryProgramPath();
+// The full path a program is started by: the program folder and its file.
+QString ProgramPath(const HandOverProgram& program);
 
 // Starts `path` with `arguments` (each one word, no shell); a program that cannot be started is
 // named in an information box that is shown, not waited for. True when it started.

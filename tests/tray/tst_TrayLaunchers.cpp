@@ -1,6 +1,7 @@
 // The launchers against a stub that records its arguments, through the real task list and find
 // stand-ins: one word whatever the model holds, nothing started while the program runs, and a
-// clear message when the program is missing.
+// clear message when the program is missing. The stubs carry names of this run's own: a real
+// VarnelKestrix of this user, or another test ending every VarnelMorrow, leaves them alone.
 #include "TrayFixture.h"
 #include "resources/TrayPictures.h"
 #include "tray/Launchers.h"
@@ -48,16 +49,24 @@ private slots:
         VkInitTrayResources();
         qputenv("VARNEL_PROGRAM_DIR", QFile::encodeName(programs.path()));
         qputenv("VARNEL_STUB_RECORD", QFile::encodeName(Record()));
+        // The real programs, as the task list names them and as they are started.
+        QCOMPARE(tray::MainProgram.taskName, QString("VarnelKestrix.exe"));
+        QCOMPARE(tray::ProgramPath(tray::MainProgram), programs.filePath("VarnelKestrix"));
+        QCOMPARE(tray::RecoveryProgram.taskName, QString("VarnelMorrow.exe"));
+        QCOMPARE(tray::ProgramPath(tray::RecoveryProgram), programs.filePath("VarnelMorrow"));
+        // The task list shows a program that is not ours by its file name.
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+        tray::MainProgram = {"TrayStubMain" + pid + ".exe", "TrayStubMain" + pid + ".exe"};
+        tray::RecoveryProgram = {"TrayStubRecovery" + pid + ".exe", "TrayStubRecovery" + pid + ".exe"};
     }
     void init() {
         QFile::remove(Record());
         qputenv("VARNEL_STUB_MS", "0");
         world.Set("SystemTrayLaunch", QString());
-        Install("VarnelKestrix");
-        Install("VarnelMorrow");
-        // The task list is this user's: a program of another run on this computer would answer.
-        if (tray::IsProgramRunning(tray::kMainProgramTaskName) || tray::IsProgramRunning(tray::kRecoveryProgramTaskName))
-            QSKIP("another run's VarnelKestrix or VarnelMorrow is running for this user");
+        Install(tray::MainProgram.fileName);
+        Install(tray::RecoveryProgram.fileName);
+        QVERIFY(!tray::IsProgramRunning(tray::MainProgram.taskName));
+        QVERIFY(!tray::IsProgramRunning(tray::RecoveryProgram.taskName));
     }
 
     void cloneModelArrivesAsOneWord() {
@@ -81,8 +90,8 @@ private slots:
 
     void runningProgramIsNotStartedAgain_data() {
         QTest::addColumn<QString>("running");
-        QTest::newRow("the main program") << "VarnelKestrix";
-        QTest::newRow("a longer name holding its name") << "OldVarnelKestrix.exe";
+        QTest::newRow("the main program") << tray::MainProgram.fileName;
+        QTest::newRow("a longer name holding its name") << "Old" + tray::MainProgram.fileName;
     }
     void runningProgramIsNotStartedAgain() {
         QFETCH(QString, running);
@@ -90,7 +99,7 @@ private slots:
         QProcess process;
         Run(process, running);
         QTRY_COMPARE(Starts().size(), 1);  // its own start
-        QVERIFY(tray::IsProgramRunning(tray::kMainProgramTaskName));
+        QVERIFY(tray::IsProgramRunning(tray::MainProgram.taskName));
         tray::LaunchMainProgram();
         tray::LaunchMainProgramForClone("Torvane HD2000");
         QTest::qWait(300);
@@ -98,13 +107,13 @@ private slots:
         QCOMPARE(world.Get("SystemTrayLaunch").toString(), QString());
         process.kill();
         process.waitForFinished();
-        QVERIFY(!tray::IsProgramRunning(tray::kMainProgramTaskName));
+        QVERIFY(!tray::IsProgramRunning(tray::MainProgram.taskName));
     }
 
     void recoverDataWhileItRunsOnlyHides() {
         qputenv("VARNEL_STUB_MS", "20000");
         QProcess process;
-        Run(process, "VarnelMorrow");
+        Run(process, tray::RecoveryProgram.fileName);
         QTRY_COMPARE(Starts().size(), 1);
         tray::PerformanceWarning dialog;
         dialog.show();
@@ -117,14 +126,14 @@ private slots:
     }
 
     void missingProgramIsNamed() {
-        QFile::remove(programs.filePath("VarnelMorrow"));
+        QFile::remove(programs.filePath(tray::RecoveryProgram.fileName));
         QCOMPARE(MessageBoxes(), 0);
         tray::PerformanceWarning dialog;
         dialog.RecoverData->click();  // returns at once: the box is not waited for
         QCOMPARE(MessageBoxes(), 1);
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                QVERIFY(box->text().contains(programs.filePath("VarnelMorrow")));
+                QVERIFY(box->text().contains(programs.filePath(tray::RecoveryProgram.fileName)));
                 box->close();
             }
         QCOMPARE(QDir::currentPath(), programs.path());
