@@ -44,23 +44,18 @@ QString GetDiskModel(const QString& indexText) {
     return model;
 }
 
-namespace {
-
-// Parses the report into this process's report values; false for an unreadable or empty file.
-bool ParseReportFile(const QString& reportPath) {
+void ReadPercents(const QString& reportPath, int* health, int* performance) {
     QStringList lines;
-    if (!ReadReportLines(reportPath, &lines) || lines.isEmpty()) return false;
-    gApp.IsNvmeDisk = false;  // a report without either section must not inherit the last disk's kind
-    DetectNvmeReport(reportPath);
-    ParseSmartReportLines(lines);
-    return true;
+    ReadReportLines(reportPath, &lines);  // no lines when it cannot be read
+    PercentsOfLines(lines, health, performance);
 }
 
-}  // namespace
-
-void ReadPercents(const QString& reportPath, int* health, int* performance) {
+void PercentsOfLines(const QStringList& lines, int* health, int* performance) {
     *health = *performance = 0;
-    if (!ParseReportFile(reportPath)) return;
+    if (lines.isEmpty()) return;
+    gApp.IsNvmeDisk = false;  // a report without either section must not inherit the last disk's kind
+    DetectNvmeLines(lines);
+    ParseSmartReportLines(lines);
     *health = DiskHealth(gApp.IsNvmeDisk, SmartPassed, ReportVerdict, AtaAttributeList.First, NvmeHealthList.First,
                          HealthRows::WithoutSeekErrorRate);
     // A report with any verdict is judged by its version line, a FAILED one too.

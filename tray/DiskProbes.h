@@ -26,6 +26,8 @@ int PerformancePercent(const QString& reportPath);
 
 // Both from one reading of the report, for callers that want both.
 void ReadPercents(const QString& reportPath, int* health, int* performance);
+// Both from a report's lines, for a caller that has just read them (0 and 0 for no lines).
+void PercentsOfLines(const QStringList& lines, int* health, int* performance);
 
 // Runs the report tool with "-a" for `device` ("sda", or empty) into `reportPath`, deleting the
 // report first: the main program's temporary copy ("SmartctlFolderPath") after a start by the

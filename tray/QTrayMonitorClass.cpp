@@ -55,10 +55,6 @@ QString DiskLabelText() {
     return QCoreApplication::translate("tray::QTrayMonitorClass", "Disk: ") + BootDiskModel;
 }
 
-QIcon SetIcon(const QString& set, const QString& name) {
-    return set.isEmpty() ? QIcon() : QIcon(QStringLiteral(":/images/%1/%2.png").arg(set, name));
-}
-
 }  // namespace
 
 QString IconTemperatureText(int celsius, bool fahrenheit) {
@@ -158,7 +154,7 @@ void QTrayMonitorClass::GetHealthAndPerformanceWarning() {
     bool read = false;
     for (const QString& line : lines) read = read || CountsAsRead(line);
     int h = 0, p = 0;
-    if (read) ReadPercents(report, &h, &p);
+    if (read) PercentsOfLines(lines, &h, &p);
     DeleteReport(report);
     const platform::SettingsKey key(gApp.SettingsKeyPath);
     if (!key.ReadBoolean(QStringLiteral("ShowWarning")) || !read) return;
@@ -240,7 +236,7 @@ void QTrayMonitorClass::GetAllDiskTemperature() {
         if (!read) continue;
         const bool fahrenheit = ReadThresholds().fahrenheit;
         int h = 0, p = 0;
-        ReadPercents(diskReport, &h, &p);
+        PercentsOfLines(lines, &h, &p);
         const int t = DecimalOrZero(temperature);
         QString shown;
         if (!fahrenheit)
@@ -249,7 +245,7 @@ void QTrayMonitorClass::GetAllDiskTemperature() {
             shown = t == 0 ? QStringLiteral("--") : QString::number(ToFahrenheit(t)) + QChar(0x00B0) + QLatin1Char('F');
 
         m_pDiskMenu = new QMenu(model, m_pTrayMenu);
-        m_pDiskMenu->setIcon(QIcon(QStringLiteral(":/images/img_Moniter-drive.png")));
+        m_pDiskMenu->setIcon(Picture(QStringLiteral(":/images/img_Moniter-drive.png")));
         m_pTemperatureAction = new QAction(SetIcon(set, TemperatureIconName(t)), tr("Temperature: ") + shown, m_pDiskMenu);
         m_pHealthAction = new QAction(SetIcon(set, HealthIconName(h)),
                                       tr("Health: ") + QString::number(h) + QStringLiteral(" %"), m_pDiskMenu);
@@ -267,6 +263,16 @@ void QTrayMonitorClass::GetAllDiskTemperature() {
         DeleteReport(diskReport);
         DeleteReport(ReportPath(QStringLiteral("Out.txt")));
     }
+}
+
+QIcon QTrayMonitorClass::Picture(const QString& path) {
+    auto it = m_Pictures.constFind(path);
+    if (it == m_Pictures.constEnd()) it = m_Pictures.insert(path, QIcon(path));
+    return *it;
+}
+
+QIcon QTrayMonitorClass::SetIcon(const QString& set, const QString& name) {
+    return set.isEmpty() ? QIcon() : Picture(QStringLiteral(":/images/%1/%2.png").arg(set, name));
 }
 
 void QTrayMonitorClass::OnQutiApplication() {

@@ -1,5 +1,7 @@
 #pragma once
 // The tray monitor's one controller: the icon and its menu, the two timers and the four warnings.
+#include <QHash>
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -65,8 +67,13 @@ private:
     // The temperature and shut-down warnings for a reading `t` in the shown unit.
     void ShowTemperatureWarnings(int t, bool reading);
     void RebuildMenu();
+    // A menu picture by its resource path, decoded on first use only: the menu is rebuilt every tick.
+    QIcon Picture(const QString& path);
+    // The picture `name` of an image set; none without a set.
+    QIcon SetIcon(const QString& set, const QString& name);
 
     bool m_ShutDownConnected = false;
+    QHash<QString, QIcon> m_Pictures;
 };
 
 }  // namespace tray

@@ -36,7 +36,11 @@ float TrayDisplayFactorFor(int dpi, bool resize) {
     return resize ? d : 1.0f;
 }
 
-float TrayDisplayFactor() { return TrayDisplayFactorFor(platform::PrimaryMonitorDpi(), ResizeAppForDpi()); }
+float TrayDisplayFactor() {
+    // Without "ResizeAppforDPI" the factor is 1 whatever the screen: the display is not asked.
+    const bool resize = ResizeAppForDpi();
+    return TrayDisplayFactorFor(resize ? platform::PrimaryMonitorDpi() : 96, resize);
+}
 
 QString TrayImageSet(float factor) {
     if (factor == 1.0f) return QStringLiteral("96");
