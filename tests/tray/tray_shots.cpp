@@ -44,6 +44,11 @@ int main(int argc, char* argv[]) {
         QApplication app(argc, argv);
         return argc > 2 && QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
+    // It rewrites the language, the unit and "ResizeAppforDPI": never in the user's own settings.
+    if (qEnvironmentVariableIsEmpty("VARNEL_SETTINGS")) {
+        std::fprintf(stderr, "tray_shots: set $VARNEL_SETTINGS to a settings file of its own\n");
+        return 2;
+    }
     {
         QSettings own(platform::TraySettingsFilePath(), QSettings::IniFormat);
         own.setValue(QStringLiteral("ResizeAppforDPI"), true);
