@@ -39,7 +39,7 @@ float TrayDisplayFactorFor(int dpi, bool resize) {
 float TrayDisplayFactor() {
     // Without "ResizeAppforDPI" the factor is 1 whatever the screen: the display is not asked.
     const bool resize = ResizeAppForDpi();
-    return TrayDisplayFactorFor(resize ? platform::PrimaryMonitorDpi() : 96, resize);
+    return TrayDisplayFactorFor(resize ? platform::PrimaryMonitor().dpi : 96, resize);
 }
 
 QString TrayImageSet(float factor) {

@@ -63,13 +63,13 @@ private slots:
         QVERIFY(smart.ShutDownButton->styleSheet().contains(":/images/" + set + "/img_BigButton.png"));
     }
 
-    void belowOneNoPictureNoFace() {
+    // A display below 96 DPI counts as 96, as Windows' logical DPI: the 96 set, never no pictures.
+    void belowNinetySixTakesTheFirstSet() {
         qputenv("VARNEL_DPI", "72");
         SetResize(true);
         tray::ShutDownWarning d;
-        QVERIFY(!d.ImageLbl->pixmap() || d.ImageLbl->pixmap()->isNull());
-        QCOMPARE(d.OkButton->styleSheet(), QString());
-        QCOMPARE(d.ShutDownButton->styleSheet(), QString("QPushButton {color : #ffffff;}"));
+        QVERIFY(d.ImageLbl->pixmap() && !d.ImageLbl->pixmap()->isNull());
+        QVERIFY(d.OkButton->styleSheet().contains(":/images/96/"));
     }
 
     void languageGeometry_data() {
