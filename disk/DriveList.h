@@ -115,9 +115,9 @@ void InstallDriveList(DriveListSet& set);
 // when there is none. GUI thread.
 DriveListNode* FindDiskNode(int driveItemId);
 
-// Lets the refresh worker build the drive list off the GUI thread and install it on the GUI thread
-// (sets BuildFreshDriveList). The loaders' object below registers it as well.
-void RegisterDriveListRefresh();
+class FreshDriveList;
+// The refresh worker's build: a list built off the GUI thread, installed on the GUI thread.
+std::unique_ptr<FreshDriveList> BuildFreshDriveList();
 
 // The loaders' object: constructing it frees gApp's list; BuildDriveList builds the new one into gApp.
 class CCreateDiskDriveList {

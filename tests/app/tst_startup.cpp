@@ -2,7 +2,6 @@
 #include "app/Startup.h"
 #include "platform/Display.h"
 #include "platform/SettingsFile.h"
-#include "tests/support/XvfbServer.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -88,7 +87,8 @@ private slots:
         QCOMPARE(qgetenv("QT_FONT_DPI"), QByteArray("102"));
     }
 
-    // A real X server at 120 and 144 DPI, read without the overrides.
+    // A real X server at 120 and 144 DPI, read without the overrides. Xvfb resets whenever its
+    // last client leaves, as it does by default: every start must still see the same scale.
     void displayScaleFromXServer_data() {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<float>("scale");
@@ -98,22 +98,37 @@ private slots:
     void displayScaleFromXServer() {
         QFETCH(int, dpi);
         QFETCH(float, scale);
-        if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty()) QSKIP("Xvfb is not installed");
-        XvfbServer server(dpi);
-        QVERIFY2(!server.Display().isEmpty(), "Xvfb did not start");
-        const QString display = server.Display();
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) QSKIP("Xvfb is not installed");
+        // -displayfd picks a free display and reports its number on standard output.
+        QProcess server;
+        server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                            QStringLiteral("1920x1080x24"), QStringLiteral("-dpi"), QString::number(dpi),
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+        QVERIFY(server.waitForStarted());
+        QByteArray number;
+        QTRY_VERIFY_WITH_TIMEOUT((number += server.readAllStandardOutput()).endsWith('\n') ||
+                                     server.state() != QProcess::Running, 10000);
+        QVERIFY2(server.state() == QProcess::Running, "Xvfb did not start");
+        const QString display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
         qunsetenv("VARNEL_DPI");
         qunsetenv("VARNEL_WORKAREA");
         const QByteArray oldDisplay = qgetenv("DISPLAY");
         qputenv("DISPLAY", display.toUtf8());
-        const bool landed = !platform::PrimaryWorkArea().isEmpty();
-        platform::SettingsKey key(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Test"));
-        const float result = SetUpDisplayEnvironment(key);
-        const QByteArray fontDpi = qgetenv("QT_FONT_DPI");
+        QVector<float> results;
+        QVector<QByteArray> fontDpis;
+        for (int run = 0; run < 5; ++run) {
+            platform::SettingsKey key(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Test"));
+            results << SetUpDisplayEnvironment(key);
+            fontDpis << qgetenv("QT_FONT_DPI");
+        }
         qputenv("DISPLAY", oldDisplay);
-        if (!landed) QSKIP("the X11 reading of the display is not built yet: overrides only");
-        QCOMPARE(result, scale);
-        QCOMPARE(fontDpi, QByteArray::number(dpi));
+        server.terminate();
+        server.waitForFinished();
+        QString seen;
+        for (float r : results) seen += QString::number(r) + QLatin1Char(' ');
+        QVERIFY2(results == QVector<float>(5, scale), qPrintable(seen));
+        QCOMPARE(fontDpis, QVector<QByteArray>(5, QByteArray::number(dpi)));
     }
 
     void launchArgument_data() {
