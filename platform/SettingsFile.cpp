@@ -214,6 +214,11 @@ bool SettingsKey::ReadBoolean(const QString& name) const {
              text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
+QMap<QString, QString> ReadIniFile(const QString& path) {
+    QByteArray bytes;
+    return ReadRegularFile(path, &bytes) == FileKind::Regular ? ParseIniText(bytes) : IniValues();
+}
+
 bool InstallDefaults(const QString& keyPath, const QString& defaultsFile) {
     QByteArray bytes;
     if (ReadRegularFile(defaultsFile, &bytes) != FileKind::Regular) return false;

@@ -72,6 +72,10 @@ private:
     bool m_writesOk = true;
 };
 
+// The values of an INI file read as plain text by our own reader (IniText), never deserialised;
+// none when the path is no regular file (a FIFO or a folder is never opened).
+QMap<QString, QString> ReadIniFile(const QString& path);
+
 // Lays down the installer's values (version, links, support names) from `defaultsFile`
 // (an INI file) into the key's file in one write, for each value that is absent. Returns false
 // when the defaults file cannot be read or the write fails.
