@@ -472,10 +472,7 @@ void MainWindow::OnBackTestNormalImage() {}
 void MainWindow::GraphWithAttributes(QTreeWidgetItem*, int) {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::OnClickStopTestButton() {}
 void MainWindow::GetSmartTemprature() {}
-void MainWindow::OnCheckShortTest1() {}
-void MainWindow::OnCloseSelfTestNotSupported() {}
 void MainWindow::OnScanStart() {}
 void MainWindow::OnCloneStart() {}
 void MainWindow::OnFinishScanDisk() {}

@@ -62,6 +62,8 @@ public:
     void SelectDriveByRow(int row);
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
+    // The self-test's abort, run by the stop confirmation of a self-test; tests count its calls.
+    virtual void StopConfirm();
 
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;
@@ -136,8 +138,16 @@ public slots:
     void TakeScreenshot();
     void OnClickStopTestButton();
     void GetSmartTemprature();
-    void OnCheckShortTest1();
+    // The self-test's steps that the scan start runs for a self-test choice; virtual so that
+    // tests see the calls.
+    virtual void DetailsforSelftest();
+    virtual void OnCheckShortTest1();
+    virtual void OnStartShortSelfTest();
     void OnCloseSelfTestNotSupported();
+    // One poll of the running self-test: the 1000 ms timer's slot.
+    void CheckShortTestStatus1();
+    // The type and result of the newest logged self-test, for the report.
+    void OnCheckPreviousTestResult();
     // Scan and clone.
     void OnScanStart();
     void OnCloneStart();
@@ -174,6 +184,11 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // A self-test poll; `endingCounts` is false for the direct poll right after the start, which
+    // may still show the previous test's ending.
+    void PollSelfTest(bool endingCounts);
+    // The end of a self-test: navigation back, `text` in the status in `styleSheet`.
+    void EndSelfTest(const char* styleSheet, const QString& text);
     void CreateNavigationButtons();
     void CreatePages();
     void CreateDialogs();
