@@ -10,18 +10,15 @@
 #include "resources/Pictures.h"
 #include "tools/ScanDisk.h"
 #include "ui/ConfarmetionClass.h"
-#include "ui/Fonts.h"
-#include "ui/Languages.h"
 #include "ui/SelfTestNotSupported.h"
 #include "views/DiskStatus.h"
 #include "views/DiskPartition.h"
 #include "views/SmartStatus.h"
+#include "tests/support/ShotProgram.h"
 #include "tools/CloneDisk.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
-#include <QTranslator>
 
 namespace {
 
@@ -49,30 +46,18 @@ void StartShortTest(MainWindow* w, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return 2;
-    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
-    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    ShotArguments shot;
+    if (!ReadShotArguments(argc, argv, &shot)) return 2;
     if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString qmDir = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(out);
-    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
     LoadDiskTables();
-    for (const LanguageEntry& language : kLanguages) {
-        const QString code = QLatin1String(language.code);
-        if (!wanted.contains(code)) continue;
-        QTranslator translator;
-        translator.load(QStringLiteral("LANG_") + code, qmDir + '/' + code);
-        app.installTranslator(&translator);
-        SetUiLanguage(language.settingsNumber);
-        SubstituteInterfaceFonts(language.settingsNumber);
-        gApp.UiScale = scale;
+    const QString out = shot.out;
+    ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
+        gApp.UiScale = shot.scale;
         BootDiskFound = false;
-        const QString suffix = QStringLiteral("_%1_%2.png").arg(code, QString::number(scale, 'f', 2));
 
         auto* w = new MainWindow();
         w->move(0, 0);
@@ -100,7 +85,6 @@ int main(int argc, char** argv) {
         w->m_pSelfTestNotSupported->grab().save(out + QStringLiteral("/SelfTest_NotSupported") + suffix);
         w->OnCloseSelfTestNotSupported();
         w->hide();
-        app.removeTranslator(&translator);
-    }
+    });
     return 0;
 }
