@@ -18,6 +18,7 @@
 #include "views/DiskStatus.h"
 #include "views/ViewState.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -269,6 +270,58 @@ private slots:
         w->m_pSelfTestNotSupported->CloseButton->click();
         QVERIFY(w->m_pSelfTestNotSupported->isHidden());
         QVERIFY(w->DriveCombobox->isEnabled());
+    }
+
+    // A drive whose status is scripted poll by poll: the direct poll after the start takes no ending
+    // (it may be the previous test's), unreadable progress changes nothing, 0 % left is no ending.
+    void scriptedStatuses() {
+        QFile report(Fixture("report-006.txt"));
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString original = QString::fromUtf8(report.readAll());
+        const QString previous = QStringLiteral("Self-test execution status:      (   0)\tThe previous self-test routine completed\n"
+                                                "\t\t\t\t\twithout error or no self-test has ever \n\t\t\t\t\tbeen run.\n");
+        QVERIFY(original.contains(previous));
+        const QString status = dir.filePath(QStringLiteral("status.txt"));
+        auto show = [&](const QString& block) {
+            QFile f(status);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(QString(original).replace(previous, block).toUtf8());
+        };
+        auto running = [](const char* left) {
+            return QStringLiteral("Self-test execution status:      ( 249)\tSelf-test routine in progress...\n\t\t\t\t\t") +
+                   QLatin1String(left) + QStringLiteral(" of test remaining.\n");
+        };
+        const QString program = dir.filePath(QStringLiteral("scripted-smartctl"));
+        QFile script(program);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\ncase \"$1\" in -c) cat '" + status.toUtf8() + "';; -t) echo 'Testing has begun.';; esac\n");
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const auto restore = qScopeGuard([recording = gApp.SmartctlTempPath] { gApp.SmartctlTempPath = recording; });
+        gApp.SmartctlTempPath = program;
+
+        ScanDisk* page = w->m_pScanDisk;
+        show(previous);
+        Start(Quick);
+        QVERIFY(SelfTestRunning);
+        QVERIFY(page->StatusVal->text().isEmpty());
+        show(running("70%"));
+        w->CheckShortTestStatus1();
+        QCOMPARE(page->progressBar->value(), 30);
+        for (const char* unreadable : {"abc%", "101%", "-5%"}) {
+            show(running(unreadable));
+            w->CheckShortTestStatus1();
+            QVERIFY(SelfTestRunning);
+            QCOMPARE(page->progressBar->value(), 30);
+        }
+        show(running("0%"));
+        w->CheckShortTestStatus1();
+        QVERIFY(SelfTestRunning);
+        QCOMPARE(page->progressBar->value(), 100);
+        QCOMPARE(page->StatusVal->text(), QStringLiteral("Running, no problems found"));
+        show(previous);
+        w->CheckShortTestStatus1();
+        VerifyEnded(QStringLiteral("Successfully Completed"), "Green");
     }
 
     // A start the drive refuses (a test of its own still runs) brings the page back, red.
