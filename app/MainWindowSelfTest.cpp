@@ -6,6 +6,8 @@
 #include "app/SelfTestState.h"
 #include "disk/CommandRunner.h"
 #include "disk/DiskInfo.h"
+#include "disk/DiskInventory.h"
+#include "disk/ToolReport.h"
 #include "disk/SmartReport.h"
 #include "disk/SmartctlRuns.h"
 #include "tools/ScanDisk.h"
@@ -49,10 +51,6 @@ bool RunSelfTestTool(const QString& options, const QString& device, const char* 
     return true;
 }
 
-QString TextField(const char* field, size_t size) {
-    return QString::fromUtf8(field, int(qstrnlen(field, size)));
-}
-
 void ShowValue(QLabel* label, const QString& text) {
     label->setText(text);
     label->setFont(QFont(QStringLiteral("Segoe UI"), 10));
@@ -66,14 +64,14 @@ void MainWindow::DetailsforSelftest() {
     const int itemData = DriveCombobox->itemData(row, Qt::UserRole).toInt();
     SelectDriveByRow(row);
 
-    const DiskInfoNode* node = DiskInfoList.First;
-    while (node && node->DriveItemId != itemData) node = node->Next;
+    const DiskInfoNode* node = itemData >= 128 ? FindDiskInfo(DiskInfoList, itemData - 128) : nullptr;
     QString interfaceType;
     if (node) {
-        SelfTestModel = TextField(node->SmartModel, sizeof node->SmartModel);
-        SelfTestSerial = TextField(node->SmartSerial, sizeof node->SmartSerial);
-        interfaceType = TextField(node->InterfaceType, sizeof node->InterfaceType);
+        SelfTestModel = FixedText(node->SmartModel);
+        SelfTestSerial = FixedText(node->SmartSerial);
+        interfaceType = FixedText(node->InterfaceType);
         m_pDiskStatus->ModelNumValLbl->setText(SelfTestModel);
+        // The serial's label shows the serial number, not the model words.
         m_pDiskStatus->SerialValLbl->setText(SelfTestSerial);
     } else {
         SelfTestModel.clear();
@@ -86,6 +84,8 @@ void MainWindow::OnCheckShortTest1() {
     ScanDisk* page = m_pScanDisk;
     ExtendedTestChosen = false;
     SelfTestSupported = false;
+    // A check that finds no report must not start a test on the last check's answer.
+    SelfTestAvailable = false;
     SelfTestAbortIssued = false;
     ShortPollingMinutes = ExtendedPollingMinutes = 0;
     page->ModelVal->clear();

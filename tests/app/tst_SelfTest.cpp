@@ -145,6 +145,8 @@ private slots:
         QCOMPARE(w->m_pSelfTestTimer->interval(), 1000);
         QCOMPARE(page->TestNameVal->text(), QStringLiteral("Short Self-test"));
         QCOMPARE(page->ModelVal->text(), QStringLiteral("WDC  WUH721816ALE6L4"));
+        QCOMPARE(page->SerialNumVal->text(), QStringLiteral("XXXX1234"));
+        QCOMPARE(w->m_pDiskStatus->SerialValLbl->text(), QStringLiteral("XXXX1234"));
         QCOMPARE(page->RemainingtimeVal->text(), QStringLiteral("2 minutes"));
         QCOMPARE(page->StatusVal->text(), QStringLiteral("Running, no problems found"));
         QVERIFY(!w->m_pScanDiskButton->isEnabled());
