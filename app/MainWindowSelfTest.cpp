@@ -32,6 +32,19 @@ const char kRunningLook[] = "QLabel {color : Black;}";
 const char kGoodLook[] = "QLabel {color : Green;}";
 const char kBadLook[] = "QLabel {color : Red;}";
 
+// How each ending of the drive's status shows.
+struct EndingRow {
+    SelfTestPoll::Kind kind;
+    const char* look;
+    const char* text;
+};
+const EndingRow kEndings[] = {
+    {SelfTestPoll::Completed, kGoodLook, QT_TRANSLATE_NOOP("MainWindow", "Successfully Completed")},
+    {SelfTestPoll::ReadElementFailed, kBadLook, QT_TRANSLATE_NOOP("MainWindow", "Test failed by Read Element")},
+    {SelfTestPoll::Aborted, kBadLook, QT_TRANSLATE_NOOP("MainWindow", "Test Aborted by Host")},
+    {SelfTestPoll::Failed, kBadLook, QT_TRANSLATE_NOOP("MainWindow", "Test Failed")},
+};
+
 // Runs the tool with `options` and `device` into the report `name` (deleted first) and leaves
 // the report's text in `text`; false when the tool left no readable report. The report is deleted
 // after reading.
@@ -224,19 +237,12 @@ void MainWindow::PollSelfTest(bool endingCounts) {
         page->StatusVal->setText(tr("Running, no problems found"));
         break;
     }
-    case SelfTestPoll::Completed:
-        if (endingCounts) EndSelfTest(kGoodLook, tr("Successfully Completed"));
-        break;
-    case SelfTestPoll::ReadElementFailed:
-        if (endingCounts) EndSelfTest(kBadLook, tr("Test failed by Read Element"));
-        break;
-    case SelfTestPoll::Aborted:
-        if (endingCounts) EndSelfTest(kBadLook, tr("Test Aborted by Host"));
-        break;
-    case SelfTestPoll::Failed:
-        if (endingCounts) EndSelfTest(kBadLook, tr("Test Failed"));
-        break;
     case SelfTestPoll::Nothing:
+        break;
+    default:
+        if (!endingCounts) break;
+        for (const EndingRow& row : kEndings)
+            if (row.kind == poll.kind) EndSelfTest(row.look, tr(row.text));
         break;
     }
 

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Self-test could not be started.</source>
-        <translation>Impossible de démarrer l'autotest.</translation>
+        <translation>Impossible de démarrer l&apos;autotest.</translation>
     </message>
     <message>
         <source> minutes</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Test Aborted by User</source>
-        <translation>Test interrompu par l'utilisateur</translation>
+        <translation>Test interrompu par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Running, no problems found</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Test failed by Read Element</source>
-        <translation>Échec du test sur l'élément de lecture</translation>
+        <translation>Échec du test sur l&apos;élément de lecture</translation>
     </message>
     <message>
         <source>Test Aborted by Host</source>
-        <translation>Test interrompu par l'hôte</translation>
+        <translation>Test interrompu par l&apos;hôte</translation>
     </message>
     <message>
         <source>Test Failed</source>
@@ -133,23 +133,23 @@
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation>Arrêter l'analyse</translation>
+        <translation>Arrêter l&apos;analyse</translation>
     </message>
     <message>
         <source>Self-test can not be resumed from the current stage.</source>
-        <translation>L'autotest ne pourra pas reprendre à l'étape actuelle.</translation>
+        <translation>L&apos;autotest ne pourra pas reprendre à l&apos;étape actuelle.</translation>
     </message>
     <message>
         <source>Do you wish to abort the Self-test?</source>
-        <translation>Voulez-vous interrompre l'autotest ?</translation>
+        <translation>Voulez-vous interrompre l&apos;autotest ?</translation>
     </message>
     <message>
         <source>Aborted by User</source>
-        <translation>Interrompu par l'utilisateur</translation>
+        <translation>Interrompu par l&apos;utilisateur</translation>
     </message>
     <message>
         <source>Failed by Read Element</source>
-        <translation>Échec sur l'élément de lecture</translation>
+        <translation>Échec sur l&apos;élément de lecture</translation>
     </message>
     <message>
         <source>Not Available</source>

@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Self-test could not be started.</source>
-        <translation>Impossibile avviare l'autotest.</translation>
+        <translation>Impossibile avviare l&apos;autotest.</translation>
     </message>
     <message>
         <source> minutes</source>
@@ -109,7 +109,7 @@
     </message>
     <message>
         <source>Test Aborted by User</source>
-        <translation>Test interrotto dall'utente</translation>
+        <translation>Test interrotto dall&apos;utente</translation>
     </message>
     <message>
         <source>Running, no problems found</source>
@@ -121,11 +121,11 @@
     </message>
     <message>
         <source>Test failed by Read Element</source>
-        <translation>Test non riuscito sull'elemento di lettura</translation>
+        <translation>Test non riuscito sull&apos;elemento di lettura</translation>
     </message>
     <message>
         <source>Test Aborted by Host</source>
-        <translation>Test interrotto dall'host</translation>
+        <translation>Test interrotto dall&apos;host</translation>
     </message>
     <message>
         <source>Test Failed</source>
@@ -137,19 +137,19 @@
     </message>
     <message>
         <source>Self-test can not be resumed from the current stage.</source>
-        <translation>L'autotest non potrà riprendere dalla fase attuale.</translation>
+        <translation>L&apos;autotest non potrà riprendere dalla fase attuale.</translation>
     </message>
     <message>
         <source>Do you wish to abort the Self-test?</source>
-        <translation>Interrompere l'autotest?</translation>
+        <translation>Interrompere l&apos;autotest?</translation>
     </message>
     <message>
         <source>Aborted by User</source>
-        <translation>Interrotto dall'utente</translation>
+        <translation>Interrotto dall&apos;utente</translation>
     </message>
     <message>
         <source>Failed by Read Element</source>
-        <translation>Non riuscito sull'elemento di lettura</translation>
+        <translation>Non riuscito sull&apos;elemento di lettura</translation>
     </message>
     <message>
         <source>Not Available</source>
