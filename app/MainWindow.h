@@ -184,14 +184,14 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // A self-test poll; `endingCounts` is false for the direct poll right after the start, which
-    // may still show the previous test's ending.
-    void PollSelfTest(bool endingCounts);
-    // The end of a self-test: navigation back, `text` in the status in `styleSheet`.
-    void EndSelfTest(const char* styleSheet, const QString& text);
     void CreateNavigationButtons();
     void CreatePages();
     void CreateDialogs();
     void StyleActionButtons();
     void PressStartPageButton();
+    // A self-test poll; `endingCounts` is false for the direct poll right after the start, which
+    // may still show the previous test's ending.
+    void PollSelfTest(bool endingCounts);
+    // The end of a self-test: navigation back, `text` in the status in `styleSheet`.
+    void EndSelfTest(const char* styleSheet, const QString& text);
 };
