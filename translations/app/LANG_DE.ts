@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Stop Scan</source>
-        <translation>Prüfung anhalten</translation>
+        <translation>Prüfung beenden</translation>
     </message>
     <message>
         <source>Self-test can not be resumed from the current stage.</source>
