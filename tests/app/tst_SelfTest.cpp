@@ -176,17 +176,25 @@ private slots:
     void endingsByStatus_data() {
         QTest::addColumn<int>("disk");
         QTest::addColumn<QString>("status");
-        QTest::newRow("read element") << int(ReadFailure) << QStringLiteral("Test failed by Read Element");
-        QTest::newRow("aborted by the host, not by us") << int(HostAbort) << QStringLiteral("Test Aborted by Host");
+        QTest::addColumn<QString>("logged");  // the report's result of the newest logged test
+        QTest::newRow("read element") << int(ReadFailure) << QStringLiteral("Test failed by Read Element")
+                                      << QStringLiteral("Failed by Read Element");
+        QTest::newRow("aborted by the host, not by us") << int(HostAbort) << QStringLiteral("Test Aborted by Host")
+                                                        << QStringLiteral("Aborted by User");
     }
     void endingsByStatus() {
         QFETCH(int, disk);
         QFETCH(QString, status);
+        QFETCH(QString, logged);
         Start(disk);
         QVERIFY(SelfTestRunning);
         QVERIFY(PollToEnd(5000));
         VerifyEnded(status, "Red");
         QVERIFY(TakeLog().filter(QStringLiteral("-X")).isEmpty());
+        SmartDeviceArg = QStringLiteral("/dev/sd") + QChar('a' + disk);
+        w->OnCheckPreviousTestResult();
+        QCOMPARE(LastSelfTestType, QStringLiteral("Short Self-test"));
+        QCOMPARE(LastSelfTestResult, logged);
     }
 
     // Remaining steps once every 60 counted polls: 2, then 1 at poll 61, then 0 from poll 121. Then
