@@ -23,6 +23,13 @@ platform::DriveAccess AccessFor(bool write) {
 
 DriveHandlePtr OpenDrive(uint8_t driveId) { return Open(driveId, platform::DriveAccess::Read); }
 
+DriveHandlePtr OpenDriveForScan(uint8_t driveId) {
+    platform::DriveTarget t;
+    const bool found = driveId > 0x7F ? platform::ResolveDisk(driveId - 0x80, &t)
+                                      : driveId < 26 && platform::ResolveVolume(QChar('A' + driveId), &t);
+    return found ? platform::DriveHandle::OpenForScan(t) : nullptr;
+}
+
 DriveHandlePtr OpenDriveForWrite(uint8_t driveId) { return Open(driveId, platform::DriveAccess::ReadWrite); }
 
 int ReadWriteSectors(uint8_t driveId, uint64_t sector, void* buffer, uint32_t byteCount,

@@ -12,6 +12,8 @@ using DriveHandlePtr = std::unique_ptr<platform::DriveHandle>;
 
 // Opens the drive for reading (a probe or a scan). Null when it cannot be opened.
 DriveHandlePtr OpenDrive(uint8_t driveId);
+// Opens the drive for the surface scan: read-only, reads past the page cache (DriveHandle::OpenForScan).
+DriveHandlePtr OpenDriveForScan(uint8_t driveId);
 // Opens the drive for reading and writing: only the clone's target is opened this way.
 DriveHandlePtr OpenDriveForWrite(uint8_t driveId);
 

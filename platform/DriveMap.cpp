@@ -6,7 +6,10 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -105,6 +108,57 @@ std::unique_ptr<DriveHandle> DriveHandle::Open(const DriveTarget& target, DriveA
     return h;
 }
 
+namespace {
+
+// What O_DIRECT needs of an image file's offsets, lengths and buffers: the file system says so
+// where it can; 4096 satisfies every file system that takes direct reads.
+size_t FileDirectAlignment(int fd) {
+#ifdef STATX_DIOALIGN
+    struct statx sx;
+    if (statx(fd, "", AT_EMPTY_PATH, STATX_DIOALIGN, &sx) == 0 && (sx.stx_mask & STATX_DIOALIGN) &&
+        sx.stx_dio_offset_align)
+        return std::max<size_t>({512, sx.stx_dio_offset_align, sx.stx_dio_mem_align});
+#endif
+    return 4096;
+}
+
+// Some file systems take the O_DIRECT flag and refuse the reads: one aligned read tells. Any
+// other failure (an unreadable first block) is the medium's, not the file system's.
+bool DirectReadWorks(int fd, size_t align) {
+    void* probe = nullptr;
+    if (posix_memalign(&probe, align, align) != 0) return false;
+    ssize_t n;
+    do n = ::pread(fd, probe, align, 0);
+    while (n < 0 && errno == EINTR);
+    const bool works = n >= 0 || errno != EINVAL;
+    free(probe);
+    return works;
+}
+
+}  // namespace
+
+std::unique_ptr<DriveHandle> DriveHandle::OpenForScan(const DriveTarget& target) {
+    std::unique_ptr<DriveHandle> h = Open(target, DriveAccess::Read);
+    if (!h) return nullptr;
+    size_t align = 0;
+    if (h->blockDevice_) {
+        int logical = 0;
+        align = ioctl(h->fd_, BLKSSZGET, &logical) == 0 && logical > 512 ? size_t(logical) : 512;
+        h->blockSize_ = align;
+    } else {
+        align = FileDirectAlignment(h->fd_);
+    }
+    const int flags = fcntl(h->fd_, F_GETFL);
+    if (flags >= 0 && fcntl(h->fd_, F_SETFL, flags | O_DIRECT) == 0 && DirectReadWorks(h->fd_, align)) {
+        h->direct_ = true;
+        h->align_ = align;
+    } else {
+        if (flags >= 0) fcntl(h->fd_, F_SETFL, flags);
+        h->dropBehind_ = true;
+    }
+    return h;
+}
+
 DriveHandle::~DriveHandle() {
     if (fd_ >= 0) ::close(fd_);
 }
@@ -132,6 +186,8 @@ bool DriveHandle::Read(quint64 offset, void* buffer, size_t size) {
             }
         }
     }
+    if (direct_ && (absolute % align_ || size % align_ || quintptr(buffer) % align_))
+        return ReadBounced(absolute, buffer, size);
     auto* p = static_cast<char*>(buffer);
     size_t done = 0;
     while (done < size) {
@@ -144,7 +200,27 @@ bool DriveHandle::Read(quint64 offset, void* buffer, size_t size) {
         }
         done += size_t(n);
     }
+    if (dropBehind_) posix_fadvise(fd_, off_t(absolute), off_t(size), POSIX_FADV_DONTNEED);
     return true;
+}
+
+bool DriveHandle::ReadBounced(quint64 absolute, void* buffer, size_t size) {
+    const quint64 first = absolute / align_ * align_;
+    const quint64 end = (absolute + size + align_ - 1) / align_ * align_;
+    void* bounce = nullptr;
+    if (posix_memalign(&bounce, align_, size_t(end - first)) != 0) {
+        errno = ENOMEM;
+        return false;
+    }
+    ssize_t n;
+    do n = ::pread(fd_, bounce, size_t(end - first), off_t(first));
+    while (n < 0 && errno == EINTR);
+    // The last block of an image may be cut short by the image's end: enough when it covers the range.
+    const bool ok = n >= 0 && quint64(n) >= absolute + size - first;
+    if (ok) memcpy(buffer, static_cast<char*>(bounce) + (absolute - first), size);
+    else if (n >= 0) errno = EIO;
+    free(bounce);
+    return ok;
 }
 
 bool DriveHandle::Write(quint64 offset, const void* buffer, size_t size) {

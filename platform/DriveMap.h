@@ -44,6 +44,11 @@ public:
     // Opens a target; null when it cannot be opened (errno tells why). Read access never
     // allows a write; ReadWrite is the deliberate call for the one writer, the clone.
     static std::unique_ptr<DriveHandle> Open(const DriveTarget& target, DriveAccess access);
+    // The surface scan's open: read-only and past the page cache, so that reads reach the medium.
+    // O_DIRECT on a block device, and on an image file whose file system takes it; elsewhere
+    // buffered, with the pages of each read dropped after it. Any offset, size and buffer may be
+    // read; reads aligned to Alignment() go straight to the device.
+    static std::unique_ptr<DriveHandle> OpenForScan(const DriveTarget& target);
     ~DriveHandle();
     DriveHandle(const DriveHandle&) = delete;
     DriveHandle& operator=(const DriveHandle&) = delete;
@@ -61,6 +66,12 @@ public:
     const DriveTarget& Target() const { return target_; }
     // Bytes of the window (the disk or volume size).
     quint64 Size() const { return size_; }
+    // True when reads bypass the page cache through O_DIRECT.
+    bool Direct() const { return direct_; }
+    // The smallest unit the device can read: its logical block size; 512 for an image file.
+    size_t BlockSize() const { return blockSize_; }
+    // Offset, length and memory alignment of a read that needs no bounce buffer (1 when buffered).
+    size_t Alignment() const { return align_; }
 
     // The device controls of this handle: the host's or the machine file's, unless a test set one.
     DeviceControlBackend* ControlOverride() const { return control_.get(); }
@@ -68,9 +79,15 @@ public:
 
 private:
     DriveHandle() = default;
+    // A direct read of a range that is not aligned: through an aligned buffer of whole blocks.
+    bool ReadBounced(quint64 absolute, void* buffer, size_t size);
     int fd_ = -1;
     DriveAccess access_ = DriveAccess::Read;
     bool blockDevice_ = false;
+    bool direct_ = false;
+    bool dropBehind_ = false;   // buffered scan read: drop the pages it brought in
+    size_t blockSize_ = 512;
+    size_t align_ = 1;
     DriveTarget target_;
     quint64 size_ = 0;
     std::shared_ptr<DeviceControlBackend> control_;
