@@ -9,11 +9,12 @@ public:
     explicit CloneProgress(qint64 totalSectors) : total_(totalSectors) {}
 
     // The chunk that starts at `sector` was written `elapsedMs` after the copy began. The first
-    // chunk's time, times the number of chunks, is the estimate of the whole copy. True when a report
+    // chunk's time, times the number of chunks (a fraction for a last short one), is the estimate of
+    // the whole copy, to the nearest millisecond. True when a report
     // is due (after the 4th chunk and every 3rd after it); `remainingMs` then holds the estimate's
     // remainder, 0 while there is none.
     bool ChunkWritten(qint64 sector, qint64 elapsedMs, qint64* remainingMs) {
-        if (sector == 0) estimateMs_ = elapsedMs * total_ / ChunkSectors;
+        if (sector == 0) estimateMs_ = (elapsedMs * total_ + ChunkSectors / 2) / ChunkSectors;
         bool due = false;
         if (written_ == 3) {
             *remainingMs = estimateMs_ > 0 ? qMax<qint64>(0, estimateMs_ - elapsedMs) : 0;
