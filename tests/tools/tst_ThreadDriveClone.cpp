@@ -2,6 +2,7 @@
 // touch, the diskpart scripts it runs, its progress, and how it ends when something fails or stops.
 #include "tests/tools/CloneFixture.h"
 #include "disk/CommandRunner.h"
+#include "platform/Machine.h"
 #include "tools/CloneProgress.h"
 
 #include <QCryptographicHash>
@@ -349,6 +350,34 @@ private slots:
         // Nothing from the failed chunk on beyond the limit, and not the chunks after it.
         QCOMPARE(m.machine.Peek(1, quint64(limit), int(2 * kChunk * 512 - 8 * 512)), QByteArray(int(2 * kChunk * 512 - 8 * 512), '\0'));
         QVERIFY(recorder.RunningThroughout());
+    }
+
+    void demoFailingDiskClonesOntoTheNvmeDisk() {
+        // The demo's failing USB disk: its pending sectors are unreadable, and it may be cloned onto
+        // the NVMe disk of the same size, whose end then counts them.
+        const QString path = QStringLiteral(VK_BINARY_DIR "/demo-machine/machine.json");
+        if (!QFile::exists(path)) QSKIP("the demo machine is not laid out");
+        auto machine = platform::LoadMachine(path);
+        QVERIFY(machine && machine->disks.size() > 3);
+        const platform::MachineDisk& failing = machine->disks[3];
+        QFile report(failing.reportA);
+        QVERIFY(report.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(report.readAll());
+        const QString pending = text.section(QStringLiteral("Current_Pending_Sector"), 1).section(QLatin1Char('\n'), 0, 0);
+        quint64 unreadable = 0;
+        for (const auto& r : failing.badSectors) unreadable += r.second - r.first + 1;
+        QCOMPARE(unreadable, pending.split(QLatin1Char(' '), Qt::SkipEmptyParts).last().toULongLong());
+        QVERIFY(failing.IsBadSector(67853936));   // the error log's first unreadable sector
+        QCOMPARE(machine->disks[2].sectors, failing.sectors);
+
+        qputenv("VARNEL_MACHINE", QFile::encodeName(path));
+        DriveListSet set = BuildDriveListSet();
+        InstallDriveList(set);
+        const CloneProblem problem = CheckCloneDisks(0x83, 0x82, nullptr, nullptr);
+        DriveListSet empty;
+        InstallDriveList(empty);
+        qunsetenv("VARNEL_MACHINE");
+        QCOMPARE(int(problem), int(CloneProblem::None));
     }
 
     void failedAllocationIsAFailure() {
