@@ -1,11 +1,13 @@
 // The clone worker on machine-file images: what lands on the destination, the disks it refuses to
 // touch, the diskpart scripts it runs, its progress, and how it ends when something fails or stops.
+#include "tests/support/LoopDisk.h"
 #include "tests/tools/CloneFixture.h"
 #include "disk/CommandRunner.h"
 #include "platform/Machine.h"
 #include "tools/CloneProgress.h"
 
 #include <QCryptographicHash>
+#include <QJsonDocument>
 #include <QtTest>
 
 #include <csignal>
@@ -378,6 +380,52 @@ private slots:
         InstallDriveList(empty);
         qunsetenv("VARNEL_MACHINE");
         QCOMPARE(int(problem), int(CloneProblem::None));
+    }
+
+    // Loop devices of 512-byte and 4 KiB blocks as the destination: direct writes, the short last
+    // chunk through the cache, and what a buffered reader of the device sees afterwards.
+    void clonesBetweenBlockDevices_data() {
+        QTest::addColumn<int>("targetBlock");
+        QTest::newRow("512-byte blocks") << 512;
+        QTest::newRow("4 KiB blocks") << 4096;
+    }
+    void clonesBetweenBlockDevices() {
+        QFETCH(int, targetBlock);
+        const qint64 size = 3 * kChunk + 100, larger = 4 * kChunk;
+        LoopDisk source(size, 512), target(larger, targetBlock);
+        if (!source.error.isEmpty()) QSKIP(qPrintable(source.error));
+        if (!target.error.isEmpty()) QSKIP(qPrintable(target.error));
+        const QByteArray data = Noise(int(size * 512), 8);
+        {
+            QFile device(source.device);
+            QVERIFY(device.open(QIODevice::WriteOnly) && device.write(data) == data.size());
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("devices-%1.json").arg(targetBlock));
+        QFile machine(path);
+        QVERIFY(machine.open(QIODevice::WriteOnly));
+        machine.write(QJsonDocument(QJsonObject{{"disks", QJsonArray{
+            QJsonObject{{"image", source.device}, {"sectors", double(size)}, {"serial", "S"}},
+            QJsonObject{{"image", target.device}, {"sectors", double(larger)}, {"serial", "T"}}}}}).toJson());
+        machine.close();
+        qputenv("VARNEL_MACHINE", QFile::encodeName(path));
+        DriveListSet set = BuildDriveListSet();
+        InstallDriveList(set);
+        QStringList events;
+        {
+            RecordingDiskpart diskpart;
+            diskpart.ForwardToStandIn();
+            ThreadDriveClone worker(nullptr, 0);
+            CloneRecorder recorder(worker);
+            events = CloneMachine::Clone(worker, recorder, 0, 1);
+        }
+        DriveListSet empty;
+        InstallDriveList(empty);
+        qunsetenv("VARNEL_MACHINE");
+        QCOMPARE(events, Split("progress 98304,finish"));
+        QFile device(target.device);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QVERIFY(device.read(data.size()) == data);
     }
 
     void failedAllocationIsAFailure() {
