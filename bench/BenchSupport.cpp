@@ -1,9 +1,11 @@
 #include "bench/BenchSupport.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -106,6 +108,29 @@ QString AttachLoop(const QString& image, bool writable, int* keep) {
 double Median(std::array<double, 3> v) {
     std::sort(v.begin(), v.end());
     return v[1];
+}
+
+bool ReadArguments(const QStringList& argsIn, const char* name, qint64* bytes, QString* folder) {
+    QStringList args = argsIn;
+    *bytes = qint64(2) << 30;
+    if (args.size() >= 2 && args[0] == QLatin1String("--size")) {
+        *bytes = ParseSize(args[1]) / 512 * 512;
+        args = args.mid(2);
+    }
+    const char* problem = nullptr;
+    if (args.size() != 1 || *bytes <= 0) problem = "usage: %s [--size 2G] FOLDER\n";
+    else if (!QDir((*folder = QDir(args[0]).absolutePath())).exists()) problem = "%s: the folder does not exist\n";
+    else if (!TakesDirectIo(*folder)) problem = "%s: the folder's file system does not take direct I/O\n";
+    if (problem) std::fprintf(stderr, problem, name);
+    return !problem;
+}
+
+double PrintMedians(const char* label, const char* ours, const std::array<double, 3>& rates,
+                    const std::array<double, 3>& dds) {
+    const double rate = Median(rates), dd = Median(dds);
+    const double ratio = dd > 0 ? rate / dd : 0;
+    std::printf("%s: %s %.0f MB/s, dd %.0f MB/s, %s/dd %.3f\n", label, ours, rate, dd, ours, ratio);
+    return ratio;
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #pragma once
 // What the benchmarks share: their size option, the test images, loop devices and medians.
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -26,5 +27,13 @@ void DropCache(const QString& path);
 QString AttachLoop(const QString& image, bool writable, int* keep);
 
 double Median(std::array<double, 3> v);
+
+// "<name> [--size 2G] FOLDER": the size (default 2 GiB, whole sectors) and the folder, which must
+// exist and take direct I/O. False, with the reason printed, otherwise.
+bool ReadArguments(const QStringList& args, const char* name, qint64* bytes, QString* folder);
+
+// Prints "<label>: <ours> <a> MB/s, dd <b> MB/s, <ours>/dd <ratio>" for the medians; the ratio.
+double PrintMedians(const char* label, const char* ours, const std::array<double, 3>& rates,
+                    const std::array<double, 3>& dds);
 
 }  // namespace bench

@@ -136,26 +136,16 @@ double Compare(const char* name, const QString& machine, const QString& systemDi
         std::printf("%s run %d: clone %.0f MB/s, dd %.0f MB/s\n", name, run + 1, clones[size_t(run)], dds[size_t(run)]);
         std::fflush(stdout);
     }
-    const double clone = bench::Median(clones), dd = bench::Median(dds);
-    const double ratio = dd > 0 ? clone / dd : 0;
-    std::printf("%s: clone %.0f MB/s, dd %.0f MB/s, clone/dd %.3f\n", name, clone, dd, ratio);
-    return ratio;
+    return bench::PrintMedians(name, "clone", clones, dds);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    qint64 bytes = qint64(2) << 30;
-    if (args.size() >= 2 && args[0] == QLatin1String("--size")) {
-        bytes = bench::ParseSize(args[1]) / 512 * 512;
-        args = args.mid(2);
-    }
-    if (args.size() != 1 || bytes <= 0) return Fail("usage: vk-bench-clone [--size 2G] FOLDER");
-    const QString folder = QDir(args[0]).absolutePath();
-    if (!QDir(folder).exists()) return Fail("the folder does not exist");
-    if (!bench::TakesDirectIo(folder)) return Fail("the folder's file system does not take direct I/O");
+    qint64 bytes = 0;
+    QString folder;
+    if (!bench::ReadArguments(app.arguments().mid(1), "vk-bench-clone", &bytes, &folder)) return 1;
     QTemporaryDir systemDir;
     if (!systemDir.isValid() || !WriteTimingDiskpart(systemDir.path())) return Fail("cannot write the timing diskpart");
 

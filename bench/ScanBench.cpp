@@ -87,26 +87,16 @@ double Compare(const char* name, const QString& machine, const QString& input, q
         std::printf("%s run %d: scan %.0f MB/s, dd %.0f MB/s\n", name, run + 1, scans[size_t(run)], dds[size_t(run)]);
         std::fflush(stdout);
     }
-    const double scan = bench::Median(scans), dd = bench::Median(dds);
-    const double ratio = dd > 0 ? scan / dd : 0;
-    std::printf("%s: scan %.0f MB/s, dd %.0f MB/s, scan/dd %.3f\n", name, scan, dd, ratio);
-    return ratio;
+    return bench::PrintMedians(name, "scan", scans, dds);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
-    qint64 bytes = qint64(2) << 30;
-    if (args.size() >= 2 && args[0] == QLatin1String("--size")) {
-        bytes = bench::ParseSize(args[1]) / 512 * 512;
-        args = args.mid(2);
-    }
-    if (args.size() != 1 || bytes <= 0) return Fail("usage: vk-bench-scan [--size 2G] FOLDER");
-    const QString folder = QDir(args[0]).absolutePath();
-    if (!QDir(folder).exists()) return Fail("the folder does not exist");
-    if (!bench::TakesDirectIo(folder)) return Fail("the folder's file system does not take direct I/O");
+    qint64 bytes = 0;
+    QString folder;
+    if (!bench::ReadArguments(app.arguments().mid(1), "vk-bench-scan", &bytes, &folder)) return 1;
 
     const QString image = folder + QStringLiteral("/vk-bench-scan.img");
     const QString machine = folder + QStringLiteral("/vk-bench-scan.json");

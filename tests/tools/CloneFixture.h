@@ -9,9 +9,9 @@
 #include "tools/CloneCheck.h"
 #include "tools/ScanState.h"
 #include "tools/ThreadDriveClone.h"
+#include "tests/tools/SignalRecorder.h"
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
@@ -83,13 +83,12 @@ private:
 };
 
 // The worker's signals, recorded on its thread.
-class CloneRecorder {
+class CloneRecorder : public SignalRecorder {
 public:
     explicit CloneRecorder(ThreadDriveClone& t) {
         auto c = Qt::DirectConnection;
-        QObject::connect(&t, &ThreadDriveClone::SetProgressValue, &t, [this](qlonglong s, qlonglong ms) {
+        QObject::connect(&t, &ThreadDriveClone::SetProgressValue, &t, [this](qlonglong s, qlonglong) {
             Add(QStringLiteral("progress %1").arg(s));
-            lastRemainingMs = ms;
         }, c);
         QObject::connect(&t, &ThreadDriveClone::CloningFailed, &t, [this](int p) { Add(QStringLiteral("failed %1").arg(p)); }, c);
         QObject::connect(&t, &ThreadDriveClone::CloningAbort, &t, [this] { Add(QStringLiteral("abort")); }, c);
@@ -98,24 +97,6 @@ public:
         }, c);
         QObject::connect(&t, &ThreadDriveClone::OnCloningFinish, &t, [this] { Add(QStringLiteral("finish")); }, c);
     }
-    QStringList Take() {
-        QMutexLocker lock(&mutex_);
-        QStringList out;
-        out.swap(events_);
-        return out;
-    }
-    bool RunningThroughout() const { return running_; }
-    qlonglong lastRemainingMs = -1;
-
-private:
-    void Add(const QString& e) {
-        QMutexLocker lock(&mutex_);
-        events_ << e;
-        if (!OperationRunning) running_ = false;
-    }
-    QMutex mutex_;
-    QStringList events_;
-    bool running_ = true;
 };
 
 inline QString Failed(CloneProblem p) { return QStringLiteral("failed %1").arg(int(p)); }
