@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <future>
 #include <memory>
 
 namespace {
@@ -69,9 +70,10 @@ void ThreadDriveClone::Fail(CloneProblem problem) {
 }
 
 void ThreadDriveClone::CloneDrive() {
-    std::unique_ptr<char, decltype(&free)> chunk(static_cast<char*>(AllocateChunkBuffer(size_t(ChunkSectors) * 512, 4096)), &free);
-    if (!chunk) return Fail(CloneProblem::OutOfMemory);
-    char* const buffer = chunk.get();
+    // Two chunk buffers: the next chunk is read while the last one is written.
+    const size_t chunkBytes = size_t(ChunkSectors) * 512;
+    std::unique_ptr<char, decltype(&free)> chunks(static_cast<char*>(AllocateChunkBuffer(2 * chunkBytes, 4096)), &free);
+    if (!chunks) return Fail(CloneProblem::OutOfMemory);
 
     // Nothing is touched before both disks are found again, checked, and open.
     CloneDisks disks;
@@ -105,25 +107,35 @@ void ThreadDriveClone::CloneDrive() {
     while (!OperationAbortRequested && settle.elapsed() < qint64(m_SettleMs))
         msleep(std::min<qint64>(50, qint64(m_SettleMs) - settle.elapsed()));
 
+    // Reads the chunk at `pos` into `buffer`; what cannot be read is written as zeros and counted.
+    // Runs beside the writes, one read at a time.
+    enum Chunk { Stopped, Data, Zeros };
+    auto readChunk = [&](char* buffer, qint64 pos) {
+        if (OperationAbortRequested) return Stopped;
+        const qint64 step = std::min(size - pos, ChunkSectors);
+        if (!ReadWriteSectors(disks.sourceDriveId, quint64(pos), buffer, uint32_t(step * 512), source.get(), false) &&
+            !RereadRange(*source, disks.sourceDriveId, pos, step, buffer, [&](qint64 first, qint64 count) {
+                std::memset(buffer + (first - pos) * 512, 0, size_t(count) * 512);
+                m_Zeroed += count;
+                return true;
+            }))
+            return Stopped;
+        return AllZero(buffer, size_t(step) * 512) ? Zeros : Data;
+    };
     CloneProgress progress(size);
     QElapsedTimer stopwatch;
     stopwatch.start();
     bool writeFailed = false;
+    char* buffer = chunks.get();
+    char* spare = buffer + chunkBytes;
+    std::future<Chunk> read = std::async(std::launch::async, readChunk, buffer, qint64(0));
     for (qint64 pos = 0; pos < size;) {
-        if (OperationAbortRequested) break;
+        const Chunk chunk = read.get();
+        if (chunk == Stopped || OperationAbortRequested) break;
         const qint64 step = std::min(size - pos, ChunkSectors);
         const uint32_t bytes = uint32_t(step * 512);
-        if (!ReadWriteSectors(disks.sourceDriveId, quint64(pos), buffer, bytes, source.get(), false)) {
-            // What cannot be read is written as zeros and counted.
-            const bool whole = RereadRange(*source, disks.sourceDriveId, pos, step, buffer, [&](qint64 first, qint64 count) {
-                std::memset(buffer + (first - pos) * 512, 0, size_t(count) * 512);
-                m_Zeroed += count;
-                return true;
-            });
-            if (!whole) break;
-        }
-        if (OperationAbortRequested) break;
-        const bool written = AllZero(buffer, bytes)
+        if (pos + step < size) read = std::async(std::launch::async, readChunk, spare, pos + step);
+        const bool written = chunk == Zeros
                                  ? target->WriteZeros(quint64(pos) * 512, buffer, bytes)
                                  : ReadWriteSectors(disks.targetDriveId, quint64(pos), buffer, bytes, target.get(), true);
         if (!written) {
@@ -132,8 +144,10 @@ void ThreadDriveClone::CloneDrive() {
         }
         qint64 remainingMs = 0;
         if (progress.ChunkWritten(pos, stopwatch.elapsed(), &remainingMs)) emit SetProgressValue(pos, remainingMs);
+        std::swap(buffer, spare);
         pos += step;
     }
+    if (read.valid()) read.wait();   // a read ahead of a stop or a failed write
     // A write the device could not keep shows here; it is a failed write like any other.
     const bool flushed = target->Flush();
     source.reset();

@@ -55,7 +55,8 @@ protected:
     enum class Preparation { Ready, Stopped, Failed, TargetChanged };
     Preparation PrepareTargetDisk(int n, const platform::DiskIdentity& chosen);
     void RescanTargetDisk(int n);
-    // The chunk buffer; tests replace it to see a failed allocation. Freed with free().
+    // The two chunk buffers (one read while the other is written); tests replace it to see a failed
+    // allocation. Freed with free().
     virtual void* AllocateChunkBuffer(size_t bytes, size_t alignment);
 
 private:
