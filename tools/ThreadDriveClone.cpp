@@ -104,8 +104,8 @@ void ThreadDriveClone::CloneDrive() {
 
     QElapsedTimer settle;
     settle.start();
-    while (!OperationAbortRequested && settle.elapsed() < qint64(m_SettleMs))
-        msleep(std::min<qint64>(50, qint64(m_SettleMs) - settle.elapsed()));
+    for (qint64 left = qint64(m_SettleMs); !OperationAbortRequested && left > 0; left = qint64(m_SettleMs) - settle.elapsed())
+        msleep((unsigned long)std::min<qint64>(50, left));
 
     // Reads the chunk at `pos` into `buffer`; what cannot be read is written as zeros and counted.
     // Runs beside the writes, one read at a time.
