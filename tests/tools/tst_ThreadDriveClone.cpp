@@ -79,7 +79,7 @@ private slots:
     void copiesEverySectorOntoALargerTarget() {
         const qint64 size = 3 * kChunk + 100, larger = size + 5000;
         CloneMachine m;
-        m.machine.AddDisk(quint64(size), {{"scheme", "none"}, {"serial", "SRC1"}, {"badSectors", QJsonArray{5, QJsonArray{40000, 40002}, size - 1}}});
+        m.machine.AddDisk(quint64(size), {{"scheme", "none"}, {"serial", "SRC1"}, {"badSectors", QJsonArray{5, QJsonArray{40000, 40002}, 70000, size - 1}}});
         m.machine.AddDisk(quint64(larger), {{"scheme", "gpt"}, {"serial", "DST1"}});
         QVERIFY(m.Start());
         m.diskpart.ForwardToStandIn();
@@ -93,13 +93,13 @@ private slots:
 
         ThreadDriveClone worker(nullptr, 0);
         CloneRecorder recorder(worker);
-        QCOMPARE(CloneMachine::Clone(worker, recorder, 0, 1), Split("progress 98304,zeroed 5,finish"));
+        QCOMPARE(CloneMachine::Clone(worker, recorder, 0, 1), Split("progress 98304,zeroed 6,finish"));
         QVERIFY(!CloneFailed);
         QVERIFY(recorder.RunningThroughout());
         QVERIFY(!OperationRunning);
 
         QByteArray expected = source;
-        for (qint64 s : {qint64(5), qint64(40000), qint64(40001), qint64(40002), size - 1})
+        for (qint64 s : {qint64(5), qint64(40000), qint64(40001), qint64(40002), qint64(70000), size - 1})
             expected.replace(int(s * 512), 512, QByteArray(512, '\0'));
         const QByteArray copied = m.machine.Peek(1, 0, int(size * 512));
         QCOMPARE(copied.size(), expected.size());
