@@ -10,7 +10,8 @@ extern int DiskPerformancePercent;  // 50 or 100
 extern QString DiskPerformanceText; // DiskPerformancePercent followed by "%"
 
 // Health from the weighted ATA attributes of a passed report, 0 to 100. A table without the
-// reallocated-sector attribute starts from full health; an empty table gives 0.
+// reallocated-sector attribute starts from full health; an empty table gives 0. A Seek_Error_Rate
+// raw above 0xFFFF counts its errors in the bits above the lowest 32.
 int AtaHealthFromAttributes(const AtaAttributeRecord* first);
 
 // Health from the NVMe "Percentage Used" entry of a passed report, 0 to 100; 0 without it.
@@ -24,7 +25,8 @@ int DiskHealth(bool nvme, bool passed, SmartVerdict verdict, const AtaAttributeR
 // 50 for a passed ATA report whose ATA version names only ATA1 or ATA2, else 100.
 int DiskPerformance(bool nvme, bool passed, const QString& ataVersion);
 
-// Degrees Celsius from the first temperature entry of the list of its kind, 0 without one.
+// Degrees Celsius from the first temperature entry of the list of its kind, 0 without one. An ATA
+// list without "Temperature_Celsius" or "Airflow_Temperature_Cel" takes ID 194, else ID 190.
 int DiskTemperature(bool nvme, const AtaAttributeRecord* ata, const NvmeHealthRecord* nvmeEntries);
 
 // The above applied to the last parsed report (gApp.IsNvmeDisk, SmartPassed, ReportVerdict,

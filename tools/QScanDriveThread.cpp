@@ -37,6 +37,8 @@ void QScanDriveThread::StartScan() {
     // A run past its last signal ends at once.
     wait();
     QMutexLocker lock(&m_Mutex);
+    // Emptied here, on the thread that paints the list, while no run appends to it.
+    FreeBadSectorList();
     const DriveListNode* node = gApp.CurrentDriveNode;
     const PhysicalDiskRecord* disk = node ? node->Disk.get() : nullptr;
     m_DriveId = disk ? disk->DriveId : 0;
@@ -61,7 +63,6 @@ void QScanDriveThread::run() {
 }
 
 void QScanDriveThread::ScanSurface() {
-    FreeBadSectorList();
     const qint64 start = m_Start, end = m_End, n = end - start;
     // Page-aligned, which every logical block size up to 4 KiB asks of a direct read.
     char* buffer = static_cast<char*>(AllocateChunkBuffer(size_t(ChunkSectors) * 512, 4096));

@@ -25,6 +25,7 @@ public:
     void SetScanRange(qint64 start, qint64 end);
     // GUI thread: scans gApp.CurrentDriveNode's disk (taken now). A run that is still ending is
     // waited for; a run still scanning is stopped first. Never leaves a start without a run.
+    // Empties BadSectorList before the run starts.
     void StartScan();
 
 signals:

@@ -8,6 +8,7 @@ std::atomic<bool> ScanOpenFailed{false};
 std::atomic<bool> CloneFailed{false};
 bool ScanPageBusy = false;
 bool SurfaceScanChosen = false;
+bool SelfTestChosen = false;
 quint64 SectorsPerCell = 0;
 qint64 ScanStartSector = 0;
 qint64 ScanEndSector = 0;
@@ -17,6 +18,7 @@ BadSectorListHead BadSectorList;
 quint64 ScanEstimateChunk = 0;
 quint64 ScanTimerTicks = 0;
 quint64 ScanEstimatedMs = 0;
+int DestinationIndex = 0;
 
 bool AppendBadSector(quint64 sector) {
     auto* node = new (std::nothrow) BadSectorNode;

@@ -1,6 +1,8 @@
 // The block map drawn for real (grab()) at the display scales 1 and 1.25, its tooltip, and the
 // range preparation that the Scan Disk page runs before a scan.
 #include "app/GlobalApp.h"
+#include "tests/support/MachineFixture.h"
+#include "tests/tools/ScanFixture.h"
 #include "tools/QGridView.h"
 #include "tools/ScanRange.h"
 #include "tools/ScanState.h"
@@ -112,6 +114,30 @@ private slots:
         for (const QPoint& p : {QPoint(0, cell / 2), QPoint(cell, cell / 2), QPoint(cell / 2, 16 * cell),
                                 QPoint(25 * cell, 3)})
             QCOMPARE(QColor(image.pixel(p)), QGridView::LineColour);
+    }
+
+    void paintsWhileTheScanLinksNodes() {
+        // The worker links nodes while this thread walks the list to paint it.
+        gApp.UiScale = 1.0f;
+        const qint64 sectors = 4 * 16384;   // 163 sectors per cell
+        MachineFixture machine;
+        machine.AddDisk(quint64(sectors), {{"scheme", "none"}, {"badSectors", QJsonArray{QJsonArray{1000, 60999}}}});
+        QVERIFY(machine.Start());
+        SelectedDisk selected(0, quint64(sectors));
+        GridTotalSectors = sectors;
+        QGridView map;
+        map.resize(501, 321);
+        QScanDriveThread worker;
+        worker.SetScanRange(0, sectors);
+        worker.StartScan();
+        int paints = 0;
+        for (; !worker.isFinished(); ++paints) map.grab();
+        QVERIFY(worker.wait(60000));
+        QVERIFY(paints > 0);
+        QCOMPARE(ListedBadSectors().size(), 60000);
+        QString expected(QGridView::Cells, QLatin1Char('W'));
+        Paint(expected, 6, 369, 'R');
+        QCOMPARE(CellLooks(map.grab().toImage(), 20), expected);
     }
 
     void toolTipNamesTheBlock_data() {

@@ -7,7 +7,9 @@
 #include "tools/ScanRange.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QProcess>
+#include <QSemaphore>
 #include <QtTest>
 
 #include <unistd.h>
@@ -74,6 +76,18 @@ QStringList ScanDevice(const QString& folder, const QString& device, qint64 sect
 class FailingAllocation : public QScanDriveThread {
 protected:
     void* AllocateChunkBuffer(size_t, size_t) override { return nullptr; }
+};
+
+// A worker whose run waits at its very start until the gate is released.
+class GatedWorker : public QScanDriveThread {
+public:
+    QSemaphore gate;
+
+protected:
+    void run() override {
+        gate.acquire();
+        QScanDriveThread::run();
+    }
 };
 
 }  // namespace
@@ -208,6 +222,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(finished, 3, 60000);
         QVERIFY(disk.worker.wait(10000));
         QCOMPARE(disk.recorder.Take().filter(QStringLiteral("all 20000")).size(), 3);
+    }
+
+    void startEmptiesTheListBeforeTheRun() {
+        // The block map walks the list on the starting thread: the last scan's nodes go there,
+        // before the run begins, never on the worker's thread while the map may be painting them.
+        MachineFixture machine;
+        machine.AddDisk(4096, {{"scheme", "none"}, {"badSectors", QJsonArray{7}}});
+        QVERIFY(machine.Start());
+        SelectedDisk selected(0, 4096);
+        for (quint64 s : {100, 200, 300}) QVERIFY(AppendBadSector(s));
+        GatedWorker worker;
+        worker.SetScanRange(0, 4096);
+        worker.StartScan();
+        const bool emptied = !BadSectorList.head.load();
+        worker.gate.release();
+        QVERIFY(worker.wait(60000));
+        QVERIFY(emptied);
+        QCOMPARE(ListedBadSectors(), QList<quint64>{7});
+    }
+
+    void destroyingTheWorkerStopsItsScan() {
+        // The page goes with the program: its worker stops the scan at the next check and is waited for.
+        const qint64 sectors = 8 * 16384;
+        MachineFixture machine;
+        machine.AddDisk(quint64(sectors), {{"scheme", "none"}});
+        QVERIFY(machine.Start());
+        SelectedDisk selected(0, quint64(sectors));
+        auto worker = std::make_unique<QScanDriveThread>();
+        ScanRecorder recorder(*worker);
+        // The first chunk waits until the destructor has asked for the stop.
+        std::atomic<bool> reading{false};
+        recorder.onEvent = [&reading](const QString& e) {
+            if (!e.startsWith(QLatin1String("chunk 0/"))) return;
+            reading = true;
+            QDeadlineTimer deadline(20000);
+            while (!OperationAbortRequested && !deadline.hasExpired()) QThread::yieldCurrentThread();
+        };
+        worker->SetScanRange(0, sectors);
+        worker->StartScan();
+        QDeadlineTimer started(20000);
+        while (!reading && !started.hasExpired()) QThread::yieldCurrentThread();
+        worker.reset();
+        const QStringList events = recorder.Take();
+        QCOMPARE(events.filter(QStringLiteral("chunk ")).size(), 1);
+        QCOMPARE(events.mid(events.size() - 3), Split("step 1,bad 0,finish Pass"));
+        QVERIFY(!OperationRunning);
     }
 
     void demoWornDiskFailsEarly() {
