@@ -36,7 +36,7 @@ int RoundedHealth(double h) {
 
 }  // namespace
 
-int AtaHealthFromAttributes(const AtaAttributeRecord* first) {
+int AtaHealthFromAttributes(const AtaAttributeRecord* first, HealthRows rows) {
     if (!first) return 0;
     float h = 100.0f;
     for (const AtaAttributeRecord* rec = first; rec; rec = rec->Next) {
@@ -45,7 +45,7 @@ int AtaHealthFromAttributes(const AtaAttributeRecord* first) {
         const qint64 r = DecimalOrZero(raw);
         if (std::strstr(name, "Reallocated_Sector_Ct") || std::strstr(name, "Reallocated_Sector_Count")) {
             h = r > 70 ? 30.0f : static_cast<float>(100 - r);
-        } else if (std::strstr(name, "Seek_Error_Rate")) {
+        } else if (rows == HealthRows::Full && std::strstr(name, "Seek_Error_Rate")) {
             const float x = static_cast<float>(SeekErrorCount(raw)) * 0.5f;
             h = static_cast<qint64>(x) > 20 ? h * 80.0f / 100.0f : (100.0f - x) * h / 100.0f;
         } else if (std::strstr(name, "Spin_Retry_Count")) {
@@ -76,10 +76,10 @@ int NvmeHealthFromEntries(const NvmeHealthRecord* first) {
 }
 
 int DiskHealth(bool nvme, bool passed, SmartVerdict verdict, const AtaAttributeRecord* ata,
-               const NvmeHealthRecord* nvmeEntries) {
+               const NvmeHealthRecord* nvmeEntries, HealthRows rows) {
     if (verdict == SmartVerdict::Failed) return 0;
     if (!passed) return 100;
-    return nvme ? NvmeHealthFromEntries(nvmeEntries) : AtaHealthFromAttributes(ata);
+    return nvme ? NvmeHealthFromEntries(nvmeEntries) : AtaHealthFromAttributes(ata, rows);
 }
 
 int DiskPerformance(bool nvme, bool passed, const QString& ataVersion) {

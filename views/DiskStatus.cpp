@@ -1,6 +1,7 @@
 #include "views/DiskStatus.h"
 
 #include "disk/SmartReport.h"
+#include "ui/DialogStyle.h"
 #include "ui/UiScale.h"
 #include "views/HealthGauges.h"
 
@@ -26,6 +27,7 @@ void StyleValue(QLabel* label, const QString& text) {
     label->setAlignment(Qt::AlignLeft);
     label->setFont(QFont(QStringLiteral("Segoe UI"), 10));
     label->setStyleSheet(QLatin1String(kDetailStyle));
+    DialogStyle::PlainTextLabel(label);
     label->setText(text);
 }
 

@@ -94,6 +94,7 @@ void SmartStatus::InitPage() {
     const QList<QPair<QLabel*, QLabel*>> rows = {
         {SerialNumberLbl, SerialNunValueLbl}, {InterfaceLbl, InterfaceValLbl}, {CapacityLbl, CapcityValLbl}};
     for (int r = 0; r < rows.size(); ++r) {
+        DialogStyle::PlainTextLabel(rows[r].second);
         rows[r].second->setText(tr("0"));
         for (QLabel* label : {rows[r].first, rows[r].second}) {
             label->setAlignment(Qt::AlignLeft);

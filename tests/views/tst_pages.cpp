@@ -4,8 +4,10 @@
 #include "app/GlobalApp.h"
 #include "disk/SmartReport.h"
 #include "tests/support/LanguageChange.h"
+#include "tests/support/MarkupText.h"
 #include "ui/Languages.h"
 #include "views/DiskPartition.h"
+#include "views/DiskStatus.h"
 #include "views/DonutChart.h"
 #include "views/SmartStatus.h"
 #include "views/ViewState.h"
@@ -132,6 +134,27 @@ private slots:
         ChangeLanguage(&page, LanguageEnglish);
         QCOMPARE(page.SmartResultLabel->text(), QStringLiteral("Failed"));
         QVERIFY(page.GraphLabel->text().isEmpty());
+    }
+
+    // A disk's serial, capacity and interface come from the disk: shown as written, never as markup.
+    void identityValuesArePlainText_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("label");
+        for (const char* page : {"SmartStatus", "DiskPartition"})
+            for (const char* label : {"SerialNunValueLbl", "CapcityValLbl", "InterfaceValLbl"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(page, label))) << page << label;
+        for (const char* label : {"ModelNumValLbl", "SerialValLbl", "FrimvareVersValLbl", "InterFaceValLbl"})
+            QTest::newRow(qPrintable(QStringLiteral("DiskStatus %1").arg(label))) << "DiskStatus" << label;
+    }
+    void identityValuesArePlainText() {
+        QFETCH(QString, page);
+        QFETCH(QString, label);
+        QWidget frame;
+        QWidget* shown = nullptr;
+        if (page == QLatin1String("SmartStatus")) shown = new SmartStatus(&frame);
+        else if (page == QLatin1String("DiskPartition")) shown = new DiskPartition(&frame);
+        else shown = new DiskStatus(&frame);
+        QVERIFY(ShowsMarkupLiterally(Label(shown, qPrintable(label))));
     }
 
     void diskPartitionHasItsWidgetsAndMembers() {
