@@ -295,6 +295,26 @@ bool DriveHandle::WriteZeros(quint64 offset, const void* zeros, size_t size) {
     return true;
 }
 
+namespace {
+
+bool SameStat(const struct stat& a, const struct stat& b) {
+    if (S_ISBLK(a.st_mode) || S_ISBLK(b.st_mode)) return S_ISBLK(a.st_mode) && S_ISBLK(b.st_mode) && a.st_rdev == b.st_rdev;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+bool DriveHandle::SameMedium(const DriveHandle& other) const {
+    struct stat a, b;
+    return fstat(fd_, &a) == 0 && fstat(other.fd_, &b) == 0 && SameStat(a, b);
+}
+
+bool SameMedium(const QString& a, const QString& b) {
+    struct stat sa, sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           SameStat(sa, sb);
+}
+
 bool DriveHandle::Flush() {
     return ::fdatasync(fd_) == 0;
 }

@@ -72,6 +72,9 @@ public:
     bool Flush();
 
     int Fd() const { return fd_; }
+    // True when both handles reach the same medium: one block device, or one image file under any
+    // of its names.
+    bool SameMedium(const DriveHandle& other) const;
     bool Writable() const { return access_ == DriveAccess::ReadWrite; }
     const DriveTarget& Target() const { return target_; }
     // Bytes of the window (the disk or volume size).
@@ -112,5 +115,8 @@ private:
 // ResolveDisk/ResolveVolume and Open in one call; null on failure.
 std::unique_ptr<DriveHandle> OpenDisk(int n, DriveAccess access);
 std::unique_ptr<DriveHandle> OpenVolume(QChar letter, DriveAccess access);
+
+// True when the two paths name the same block device or the same file (links followed).
+bool SameMedium(const QString& a, const QString& b);
 
 }  // namespace platform

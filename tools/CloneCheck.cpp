@@ -3,6 +3,7 @@
 #include "app/GlobalApp.h"
 #include "disk/DriveList.h"
 #include "disk/RefreshThread.h"
+#include "platform/DriveMap.h"
 
 #include <QCoreApplication>
 #include <QTextCodec>
@@ -86,6 +87,10 @@ CloneProblem CheckCloneDisks(uint16_t sourceItemId, uint16_t targetItemId, const
     const CloneProblem use = TargetUse(number);
     if (use != CloneProblem::None) return use;
     if (!platform::IdentifyDisk(number, &d.target)) return CloneProblem::NoTarget;
+    // Two entries of one medium: an image named twice or through a link.
+    platform::DiskIdentity source;
+    if (platform::IdentifyDisk(d.sourceDriveId - 0x80, &source) && platform::SameMedium(source.devicePath, d.target.devicePath))
+        return CloneProblem::SameDisk;
     // A list older than the disk behind the number, or a disk other than the one chosen.
     if (d.target.sectors != d.targetSectors || (chosen && *chosen != d.target)) return CloneProblem::TargetChanged;
     if (disks) *disks = d;

@@ -13,7 +13,7 @@ enum class CloneProblem {
     None,
     NoSource,           // no disk in the drive list has the source's DriveItemId (or it is 0)
     NoTarget,           // the same for the destination, or the drive map no longer has it
-    SameDisk,
+    SameDisk,           // one disk twice, or two entries of one medium
     SourceSizeUnknown,  // a sector count of 0: the size could not be read
     TargetSizeUnknown,
     TargetSmaller,
@@ -35,7 +35,8 @@ struct CloneDisks {
 };
 
 // Resolves both disks afresh from their DriveItemIds in the current drive list (under the inventory
-// lock, so any thread may call it) and checks them: both exist, they differ, neither has size 0, the
+// lock, so any thread may call it) and checks them: both exist, they differ (also as media: an image
+// named twice or through a link is one disk), neither has size 0, the
 // destination is not smaller and is neither the system disk nor in use, and it is the disk of
 // `chosen` when one is given (number, device, size and serial). Fills `disks` when it returns None.
 CloneProblem CheckCloneDisks(uint16_t sourceItemId, uint16_t targetItemId, const platform::DiskIdentity* chosen,

@@ -86,6 +86,7 @@ void ThreadDriveClone::CloneDrive() {
     if (!target) return Fail(CloneProblem::TargetUnwritable);
     if (target->Target().path != disks.target.devicePath || target->Size() < quint64(size) * 512)
         return Fail(CloneProblem::TargetChanged);
+    if (target->SameMedium(*source)) return Fail(CloneProblem::SameDisk);
 
     const int n = disks.targetDriveId - 0x80;
     switch (PrepareTargetDisk(n, disks.target)) {

@@ -140,6 +140,8 @@ private slots:
         QTest::newRow("no source (data 0)") << -1 << 1 << false << int(CloneProblem::NoSource);
         QTest::newRow("not in the drive list") << 0 << 9 << false << int(CloneProblem::NoTarget);
         QTest::newRow("identity changed") << 0 << 1 << true << int(CloneProblem::TargetChanged);
+        QTest::newRow("the source's image through a link") << 0 << 6 << false << int(CloneProblem::SameDisk);
+        QTest::newRow("the source's image named twice") << 0 << 7 << false << int(CloneProblem::SameDisk);
         QTest::newRow("equal size starts") << 0 << 1 << false << int(CloneProblem::None);
     }
     void refusalsLeaveEveryImageAsItWas() {
@@ -159,10 +161,17 @@ private slots:
         m.machine.AddDisk(4096, disk(3, "system"));   // 3: the system disk
         m.machine.AddDisk(4096, disk(4));             // 4: a volume in use
         m.machine.AddDisk(4096, disk(5));             // 5: its size could not be read
+        m.machine.AddDisk(4096, disk(6));             // 6: a link to the source's image
+        QJsonObject twice = disk(7);                  // 7: the source's image under its own name
+        twice["image"] = "disk0.img";
+        m.machine.AddDisk(4096, twice);
         m.machine.AddVolume({{"letter", "H"}, {"disk", 4}, {"startSector", 2048}, {"sectors", 2000}, {"fileSystem", "NTFS"},
                              {"label", "Busy"}, {"mounted", true}});
         QVERIFY(m.Start());
+        QVERIFY(QFile::remove(m.machine.Image(6)) && QFile::link(m.machine.Image(0), m.machine.Image(6)));
         m.Node(5)->Disk->SectorCount = 0;
+        // A clone that ran would really clean its destination.
+        m.diskpart.ForwardToStandIn();
         QVERIFY(m.machine.Poke(0, 100, Noise(512, 3)));
         QList<QByteArray> before;
         for (int n = 0; n < 6; ++n) before << FileHash(m.machine.Image(n));
