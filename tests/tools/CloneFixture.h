@@ -49,11 +49,12 @@ public:
     void Hold(int k) { Put(QStringLiteral("hold-%1").arg(k), ""); }
     void FailWith(int k, int code) { Put(QStringLiteral("exit-%1").arg(k), QByteArray::number(code)); }
     void Go() { Put(QStringLiteral("go"), ""); }
+    bool Held(int k) const { return QFile::exists(dir_.filePath(QStringLiteral("held-%1").arg(k))); }
     // Waits until script k is held; false after 10 s.
     bool WaitHeld(int k) const {
         QElapsedTimer t;
         t.start();
-        while (!QFile::exists(dir_.filePath(QStringLiteral("held-%1").arg(k)))) {
+        while (!Held(k)) {
             if (t.elapsed() > 10000) return false;
             QThread::msleep(5);
         }

@@ -3,6 +3,7 @@
 #include "tests/support/LoopDisk.h"
 #include "tests/tools/CloneFixture.h"
 #include "disk/CommandRunner.h"
+#include "disk/RefreshThread.h"
 #include "platform/Machine.h"
 #include "tools/CloneProgress.h"
 
@@ -10,8 +11,12 @@
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <thread>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -57,6 +62,9 @@ bool IsHole(const QString& path, qint64 from, qint64 to) {
     return data < 0 || data >= to;
 }
 
+// Set: every fdatasync of this process fails as a device that lost a write.
+std::atomic<bool> gFailFlush{false};
+
 class FailingAllocation : public ThreadDriveClone {
 public:
     FailingAllocation() : ThreadDriveClone(nullptr, 0) {}
@@ -65,6 +73,16 @@ protected:
 };
 
 }  // namespace
+
+extern "C" int fdatasync(int fd) {
+    if (gFailFlush) {
+        errno = EIO;
+        return -1;
+    }
+    using Real = int (*)(int);
+    static const Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fdatasync"));
+    return real(fd);
+}
 
 class CloneWorkerTest : public QObject {
     Q_OBJECT
@@ -288,6 +306,41 @@ private slots:
         QVERIFY(!OperationRunning);
     }
 
+    // The frame rebuilds the drive list while the worker looks its disks up, then the worker is
+    // destroyed while "online disk" runs: it stops there and the destination stays as it was.
+    void listRebuiltThenWorkerDestroyedDuringAClone() {
+        CloneMachine m;
+        m.machine.AddDisk(4096, {{"scheme", "none"}, {"serial", "A"}});
+        m.machine.AddDisk(4096, {{"scheme", "gpt"}, {"serial", "B"}});
+        QVERIFY(m.Start());
+        QVERIFY(m.machine.Poke(0, 0, Noise(4096 * 512, 9)));
+        m.diskpart.ForwardToStandIn();
+        m.diskpart.Hold(1);
+        const QByteArray before = FileHash(m.machine.Image(1));
+        auto* worker = new ThreadDriveClone(nullptr, 0);
+        CloneRecorder recorder(*worker);
+        QVERIFY(worker->StartClone(CloneRequest{0x80, 0x81, CloneMachine::Identity(1)}));
+        QElapsedTimer t;
+        t.start();
+        while (!m.diskpart.Held(1) && t.elapsed() < 10000) {
+            QWriteLocker lists(&InventoryListsLock);
+            DriveListSet set = BuildDriveListSet();
+            InstallDriveList(set);
+        }
+        QVERIFY(m.diskpart.Held(1));
+        std::thread go([&] {
+            QThread::msleep(100);
+            m.diskpart.Go();
+        });
+        delete worker;
+        go.join();
+        QCOMPARE(recorder.Take(), Split("abort,finish"));
+        QCOMPARE(m.diskpart.Scripts().size(), 3);
+        QCOMPARE(FileHash(m.machine.Image(1)), before);
+        QVERIFY(recorder.RunningThroughout());
+        QVERIFY(!OperationRunning);
+    }
+
     void failedPreparationStops() {
         CloneMachine m;
         m.machine.AddDisk(4096, {{"scheme", "none"}, {"serial", "A"}});
@@ -333,34 +386,47 @@ private slots:
         QCOMPARE(m.machine.Peek(1, 0, 4096 * 512), data);
     }
 
-    // The destination refuses a write from a chosen offset on (the file size limit): the copy stops
-    // there, the destination is read again, and the run ends failed.
-    void writeFailingAtAnOffset() {
+    // The destination refuses a write from a chosen offset on (the file size limit), or its final
+    // flush: the copy stops, the destination is read again, and the run ends failed.
+    void failedWriteOrFlush_data() {
+        QTest::addColumn<qint64>("limit");     // bytes the destination takes; 0: no limit
+        QTest::addColumn<bool>("failFlush");
+        QTest::addColumn<QString>("events");
+        const QString failed = Failed(CloneProblem::TargetUnwritable) + ",finish";
+        QTest::newRow("write at an offset") << qint64((2 * kChunk + 8) * 512) << false << failed;
+        QTest::newRow("flush") << qint64(0) << true << "progress 98304," + failed;
+    }
+    void failedWriteOrFlush() {
+        QFETCH(qint64, limit);
+        QFETCH(bool, failFlush);
+        QFETCH(QString, events);
         CloneMachine m;
         m.machine.AddDisk(quint64(4 * kChunk), {{"scheme", "none"}, {"serial", "A"}});
         m.machine.AddDisk(quint64(4 * kChunk), {{"scheme", "none"}, {"serial", "B"}});
         QVERIFY(m.Start());
         const QByteArray data = Noise(int(4 * kChunk * 512), 7);
         QVERIFY(m.machine.Poke(0, 0, data));
-        const qint64 limit = (2 * kChunk + 8) * 512;
         ThreadDriveClone worker(nullptr, 0);
         CloneRecorder recorder(worker);
         rlimit old{};
         QVERIFY(getrlimit(RLIMIT_FSIZE, &old) == 0);
         auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit capped = old;
-        capped.rlim_cur = rlim_t(limit);
+        if (limit) capped.rlim_cur = rlim_t(limit);
         QVERIFY(setrlimit(RLIMIT_FSIZE, &capped) == 0);
-        const QStringList events = CloneMachine::Clone(worker, recorder, 0, 1);
+        gFailFlush = failFlush;
+        const QStringList ended = CloneMachine::Clone(worker, recorder, 0, 1);
+        gFailFlush = false;
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
-        QCOMPARE(events, QStringList({Failed(CloneProblem::TargetUnwritable), "finish"}));
+        QCOMPARE(ended, Split(events));
         QVERIFY(CloneFailed);
         QCOMPARE(m.diskpart.Scripts().size(), 5);
+        QVERIFY(recorder.RunningThroughout());
+        if (!limit) return;
         QVERIFY(m.machine.Peek(1, 0, int(2 * kChunk * 512)) == data.left(int(2 * kChunk * 512)));
         // Nothing from the failed chunk on beyond the limit, and not the chunks after it.
         QCOMPARE(m.machine.Peek(1, quint64(limit), int(2 * kChunk * 512 - 8 * 512)), QByteArray(int(2 * kChunk * 512 - 8 * 512), '\0'));
-        QVERIFY(recorder.RunningThroughout());
     }
 
     void demoFailingDiskClonesOntoTheNvmeDisk() {
