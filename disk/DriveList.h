@@ -4,6 +4,7 @@
 // into a DriveListSet of its own off the GUI thread and installed later on the GUI thread.
 #include "disk/AtaIdentify.h"
 #include "disk/SectorIo.h"
+#include "platform/DeviceControl.h"
 
 #include <QHash>
 #include <QString>
@@ -94,7 +95,12 @@ QString DriveSizeText(int64_t bytes);
 // Builds a whole list into a fresh set; touches no process-wide state. Any thread.
 DriveListSet BuildDriveListSet();
 
-// Takes the disk extents of the fixed volumes of a list (part of the build).
+// True when an extent a device control gave is usable: offset and length not negative, their sum
+// within range, and inside its disk when `set` lists that disk with a size.
+bool DiskExtentFits(const DriveListSet& set, const platform::DiskExtent& extent);
+
+// Takes the disk extents of the fixed volumes of a list (part of the build); a volume with an
+// extent that does not fit keeps the extent its list entry has.
 void UpdateVolumeExtents(DriveListSet& set);
 
 // Frees a list: its nodes, records, identity records and parked handles.

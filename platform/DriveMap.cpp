@@ -79,12 +79,16 @@ bool ResolveVolume(QChar letter, DriveTarget* target) {
 }
 
 std::unique_ptr<DriveHandle> DriveHandle::Open(const DriveTarget& target, DriveAccess access) {
-    const int flags = (access == DriveAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC;
+    // Non-blocking, so that a FIFO put in an image's place cannot hold the open; the type is checked
+    // on the descriptor and blocking transfers are restored for a disk or an image.
+    const int flags = (access == DriveAccess::ReadWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC | O_NONBLOCK;
     const int fd = ::open(QFile::encodeName(target.path).constData(), flags);
     if (fd < 0) return nullptr;
     struct stat st;
     quint64 whole = 0;
     bool blockDevice = false;
+    if (fstat(fd, &st) == 0 && (S_ISBLK(st.st_mode) || S_ISREG(st.st_mode)))
+        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (fstat(fd, &st) == 0 && S_ISBLK(st.st_mode)) {
         blockDevice = true;
         uint64_t bytes = 0;

@@ -10,14 +10,16 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSettings>
+#include <QVariant>
 #include <QTranslator>
 
 namespace tray {
 
 bool ResizeAppForDpi() {
-    const QSettings own(platform::TraySettingsFilePath(), QSettings::IniFormat);
-    return own.value(QStringLiteral("ResizeAppforDPI")).toBool();
+    // Read as text: the framework's reader would turn a serialised picture into one before the
+    // application object exists, and abort.
+    const QString own = platform::ReadIniFile(platform::TraySettingsFilePath()).value(QStringLiteral("ResizeAppforDPI"));
+    return QVariant(own).toBool();
 }
 
 void SetUpTrayDisplayEnvironment() {

@@ -4,10 +4,14 @@
 #include "tray/TrayStart.h"
 #include "ui/Languages.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QTranslator>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 class TrayStartTest : public QObject {
     Q_OBJECT
@@ -66,6 +70,52 @@ private slots:
             qunsetenv("VARNEL_DPI");
         }
         QFile::remove(platform::TraySettingsFilePath());
+    }
+
+    // The tray's own file in any form: the whole program starts and ends cleanly, and reads the
+    // value as its text.
+    void ownFileOfAnyForm_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("scaleFactor");  // what the program's display set-up leaves
+        // Any text but an empty one, "0" or "false" is true.
+        QTest::newRow("serialised picture") << "file" << QByteArray("ResizeAppforDPI=@Variant(\\0\\0\\0\\x41)") << QByteArray();
+        QTest::newRow("true") << "file" << QByteArray("ResizeAppforDPI=true") << QByteArray();
+        QTest::newRow("FALSE") << "file" << QByteArray("ResizeAppforDPI=FALSE") << QByteArray("1");
+        QTest::newRow("fifo") << "fifo" << QByteArray() << QByteArray("1");
+        QTest::newRow("folder") << "folder" << QByteArray() << QByteArray("1");
+    }
+    void ownFileOfAnyForm() {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, scaleFactor);
+        const QString own = platform::TraySettingsFilePath();
+        QFile::remove(own);
+        if (kind == QLatin1String("fifo")) QCOMPARE(mkfifo(QFile::encodeName(own).constData(), 0600), 0);
+        if (kind == QLatin1String("folder")) QVERIFY(QDir().mkdir(own));
+        if (kind == QLatin1String("file")) {
+            QFile f(own);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("[General]\n" + text + '\n');
+        }
+        for (const char* name : {"QT_SCALE_FACTOR", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI"}) qunsetenv(name);
+        alarm(20);  // an open that waits on the FIFO ends the test instead of hanging it
+        tray::SetUpTrayDisplayEnvironment();
+        alarm(0);
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), scaleFactor);
+        QProcess tray;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VARNEL_QUIT_AFTER_MS", "300");
+        tray.setProcessEnvironment(env);
+        tray.start(VK_PROGRAM_DIR "/VarnelSMART", QStringList());
+        const bool ended = tray.waitForFinished(30000);
+        if (!ended) tray.kill(), tray.waitForFinished();
+        QVERIFY2(ended, "the start hung");
+        QCOMPARE(tray.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tray.exitCode(), 0);
+        for (const char* name : {"QT_SCALE_FACTOR", "QT_AUTO_SCREEN_SCALE_FACTOR", "QT_FONT_DPI"}) qunsetenv(name);
+        if (kind == QLatin1String("folder")) QVERIFY(QDir().rmdir(own));
+        else QVERIFY(QFile::remove(own));
     }
 
     // Only the first argument counts.
