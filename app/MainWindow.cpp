@@ -469,11 +469,9 @@ void MainWindow::OnBackTestHoverImage() {}
 void MainWindow::OnBackTestPressImage() {}
 void MainWindow::OnBackTestReleaseImage() {}
 void MainWindow::OnBackTestNormalImage() {}
-void MainWindow::GraphWithAttributes(QTreeWidgetItem*, int) {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
 void MainWindow::OnClickStopTestButton() {}
-void MainWindow::GetSmartTemprature() {}
 void MainWindow::OnCheckShortTest1() {}
 void MainWindow::OnCloseSelfTestNotSupported() {}
 void MainWindow::OnScanStart() {}
