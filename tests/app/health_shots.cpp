@@ -3,6 +3,7 @@
 //   health_shots <output folder> <VKXTranslation folder> <scale> [codes]
 // Run it under xvfb-run; $VARNEL_MACHINE names the machine. The day's history goes to a temporary
 // data folder, so each SMART Status picture graphs today's point.
+#include "../support/ShotProgram.h"
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/MainWindow.h"
@@ -16,8 +17,6 @@
 #include "resources/Pictures.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
-#include "ui/Fonts.h"
-#include "ui/Languages.h"
 #include "ui/MyButton.h"
 #include "views/DiskPartition.h"
 #include "views/DiskStatus.h"
@@ -28,10 +27,8 @@
 
 #include <QApplication>
 #include <QChartView>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeWidget>
 
 namespace {
@@ -68,9 +65,8 @@ void ShowSmartVerdict(SmartStatus* page) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return 2;
-    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
-    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    ShotArguments shot;
+    if (!ReadShotArguments(argc, argv, &shot)) return 2;
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qputenv("VARNEL_SETTINGS", QFile::encodeName(data.filePath(QStringLiteral("settings.ini"))));
@@ -78,30 +74,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString qmDir = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(out);
-    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
     platform::SettingsKey(gApp.SettingsKeyPath).setValue(QStringLiteral("TempValue"), QStringLiteral("C"));
     LoadDiskTables();
-    for (const LanguageEntry& language : kLanguages) {
-        const QString code = QLatin1String(language.code);
-        if (!wanted.contains(code)) continue;
-        QTranslator translator;
-        translator.load(QStringLiteral("LANG_") + code, qmDir + '/' + code);
-        app.installTranslator(&translator);
-        SetUiLanguage(language.settingsNumber);
-        SubstituteInterfaceFonts(language.settingsNumber);
-        gApp.UiScale = scale;
+    ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
+        gApp.UiScale = shot.scale;
         BootDiskFound = false;
-
         auto* w = new MainWindow();
         w->move(0, 0);
         w->show();
         for (int row = 0; row < w->DriveCombobox->count(); ++row) {
             const int item = w->DriveCombobox->itemData(row, Qt::UserRole).toInt();
             if (item < kDiskItemBase) continue;
-            const QString suffix = QStringLiteral("_disk%1_%2_%3.png").arg(item - kDiskItemBase).arg(code, QString::number(scale, 'f', 2));
+            const QString name = QStringLiteral("_disk%1").arg(item - kDiskItemBase) + suffix;
             w->DriveCombobox->setCurrentIndex(row);
             SelectedDiskIndex = item - kDiskItemBase;
 
@@ -112,13 +96,13 @@ int main(int argc, char** argv) {
             CalculateDiskHealth(status);
             // The temperature gauge's caption and looks, as the read handler writes them.
             status->m_pTemperatureCaption->setFont(status->m_pHealthCaption->font());
-            status->m_pTemperatureCaption->setText(DiskStatus::tr("Temperature"));
             status->m_pTemperatureCaption->setStyleSheet(status->m_pHealthCaption->styleSheet());
+            status->m_pTemperatureCaption->setText(DiskStatus::tr("Temperature"));
             status->m_pTemperatureValue->setFont(status->m_pHealthValue->font());
             status->m_pTemperatureValue->setStyleSheet(status->m_pHealthValue->styleSheet());
             w->UpdateDiskStatus();
             Settle();
-            w->grab().save(out + QStringLiteral("/Health_DiskStatus") + suffix);
+            w->grab().save(shot.out + QStringLiteral("/Health_DiskStatus") + name);
 
             ShowPage(w, w->m_pSmartStatus, w->m_pSmartStatusButton);
             ReportSerialNumber.clear();
@@ -126,10 +110,9 @@ int main(int argc, char** argv) {
             ShowSmartVerdict(w->m_pSmartStatus);
             w->ShowSmartAttributes();
             Settle();
-            w->grab().save(out + QStringLiteral("/Health_SmartStatus") + suffix);
+            w->grab().save(shot.out + QStringLiteral("/Health_SmartStatus") + name);
         }
         delete w;
-        app.removeTranslator(&translator);
-    }
+    });
     return 0;
 }
