@@ -29,6 +29,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QHeaderView>
 #include <QLineSeries>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -266,8 +267,10 @@ private slots:
         SetUnit(QStringLiteral("F"));
         QTreeWidget* tree = w->m_pSmartStatus->m_pAttributeTree;
         tree->clear();
+        w->ResultLabel->setText(QStringLiteral("the disk shown before"));
         w->ShowSmartAttributes();
 
+        QCOMPARE(w->ResultLabel->text(), QStringLiteral("Passed"));
         QCOMPARE(tree->topLevelItemCount(), 3);
         QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
         const QStringList temperatureRow = {"194", "Temperature", "OK", "96", "96", "32", "96", "Temperature Celsius"};
@@ -302,6 +305,42 @@ private slots:
         QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
         QCOMPARE(ReadAll(files.Index), index);
         QCOMPARE(ReadAll(files.DayFile), days);
+    }
+
+    // An NVMe fill: cleaned values, the entry name as key and history key, the kind's header and
+    // plain widths; the language change's refill gives the three visible headers.
+    void nvmeTreeAndHistory() {
+        Read(2, {});
+        gApp.IsNvmeDisk = true;
+        SetNvmeRows({{"Critical Warning", "0x00"}, {"Temperature Sensor 1", "36 Celsius"}, {"Data Units Read", "1,234 [632 GB]"}});
+        ReportSerialNumber = QStringLiteral("NV1");
+        SetUnit(QStringLiteral("F"));
+        QTreeWidget* tree = w->m_pSmartStatus->m_pAttributeTree;
+        tree->clear();
+        w->ShowSmartAttributes();
+
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        const QStringList values = {"0", "96", "1234"};
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(tree->topLevelItem(r)->text(0), QString::number(r));
+            QCOMPARE(tree->topLevelItem(r)->text(2), values[r]);
+        }
+        QCOMPARE(tree->topLevelItem(1)->text(1), QStringLiteral("Temperature"));
+        QCOMPARE(tree->topLevelItem(1)->text(3), QStringLiteral("Temperature Sensor 1"));
+        QCOMPARE(tree->headerItem()->text(3), QStringLiteral("AttName"));
+        QCOMPARE(tree->header()->sectionSize(1), 300);
+        for (int c = 3; c <= 6; ++c) QVERIFY(tree->isColumnHidden(c));
+        const QString days = ReadAll(HistoryFilesFor(SmartHistoryFolder(), QStringLiteral("NV1")).DayFile);
+        QVERIFY2(days.contains(QStringLiteral("Data%20Units%20Read=1234")), qPrintable(days));
+        QVERIFY(days.contains(QStringLiteral("Temperature%20Sensor%201=36")));
+        QCOMPARE(w->m_pSmartStatus->GraphLabel->text(), QStringLiteral("Graph : Critical Warning"));
+
+        ChangeLanguage(w->m_pSmartStatus, LanguageEnglish);
+        QCOMPARE(tree->topLevelItemCount(), 3);
+        QCOMPARE(tree->topLevelItem(2)->text(2), QStringLiteral("1234"));
+        QCOMPARE(tree->headerItem()->text(2), QStringLiteral("Values"));
+        gApp.IsNvmeDisk = false;
+        NvmeHealthList.Clear();
     }
 
     // Without a report serial nothing is recorded and the graph reads the selected disk's own
