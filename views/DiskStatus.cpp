@@ -1,7 +1,6 @@
 #include "views/DiskStatus.h"
 
 #include "app/AppState.h"
-#include "app/GlobalApp.h"
 #include "disk/DriveList.h"
 #include "disk/SmartReport.h"
 #include "ui/UiScale.h"
@@ -242,8 +241,9 @@ void DiskStatus::ShowDetails(const DiskDetailFields& f) {
 
 void DiskStatus::RetranslateDetails() {
     const int key = DiskStatusDetails.DiskNumber + 128;
-    gApp.CurrentDriveNode = FindDiskNode(key);
-    const DiskDetailInputs in = CurrentDetailInputs(key, gApp.CurrentDriveNode);
+    // The node only feeds the details: the current disk stays the drive box's, which a scan or a
+    // clone started after the language change reads.
+    const DiskDetailInputs in = CurrentDetailInputs(key, FindDiskNode(key));
     SummarySerial = SummarySerialOf(in.Info);
     ShowDetails(RetranslatedDiskDetails(SelectedDiskIndex, in, DiskStatusDetails));
 }

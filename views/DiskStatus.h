@@ -38,7 +38,7 @@ public:
     // Writes the fields that hold a value into the details block's labels.
     void ShowDetails(const DiskDetailFields& fields);
     // After a language change: the details again from the detail cache and the disk lists, for the
-    // disk the last update showed (no tool run); sets CurrentDriveNode and SummarySerial.
+    // disk the last update showed (no tool run); sets SummarySerial, leaves CurrentDriveNode.
     void RetranslateDetails();
 
     // Created by the constructor on the gauge frames; written by the health, performance and

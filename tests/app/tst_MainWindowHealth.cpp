@@ -148,12 +148,14 @@ private slots:
             QCOMPARE(value->text(), QStringLiteral("Not Available"));
         QCOMPARE(gApp.CurrentDriveNode, FindDiskNode(kDiskItemBase + 2));
 
-        gApp.CurrentDriveNode = nullptr;
-        SelectedDiskIndex = 2;
+        // Meanwhile another page made disk 0 the current disk: a language change keeps it.
+        gApp.CurrentDriveNode = FindDiskNode(kDiskItemBase);
+        SelectedDiskIndex = 0;
         ChangeLanguage(page, LanguageEnglish);
         for (QLabel* value : {page->DiskLifeValue, page->PowerOnTimeValue, page->StartStopValue})
             QCOMPARE(value->text(), QStringLiteral("Not Available"));
-        QCOMPARE(gApp.CurrentDriveNode, FindDiskNode(kDiskItemBase + 2));
+        QCOMPARE(page->SectorValLbl->text(), QStringLiteral("2097152"));
+        QCOMPARE(gApp.CurrentDriveNode, FindDiskNode(kDiskItemBase));
         QCOMPARE(SummarySerial, SummarySerialOf(FindDiskInfo(kDiskItemBase + 2)));
 
         {
