@@ -102,7 +102,12 @@ DiskDetailFields UpdatedDiskDetails(int driveItemId, const DiskDetailInputs& in,
         f.InterfaceType = interfaceType;
     }
     if (in.Removable) {
-        if (!in.SmartPassed) f.Firmware = f.Model = Tr(kNotAvailable);
+        // A passed removable disk shows the summary's identity; its firmware is the summary's too,
+        // never what the label held for the disk shown before.
+        if (!in.SmartPassed)
+            f.Firmware = f.Model = Tr(kNotAvailable);
+        else
+            f.Firmware = in.Info ? FixedText(in.Info->SmartFirmware) : QString();
     } else {
         f.Model = reportModel.trimmed();
         f.Firmware = reportFirmware.trimmed();

@@ -150,6 +150,12 @@ private slots:
         QCOMPARE(*f.Model, QStringLiteral("Not Available"));
         QCOMPARE(*f.Serial, QStringLiteral("VKD500A-1XY120"));  // the summary's model words
         removable.SmartPassed = true;
+        f = UpdatedDiskDetails(130, removable, cache, QStringLiteral("other"), QStringLiteral("other"), {});
+        QCOMPARE(*f.Model, QStringLiteral("VKD500A"));
+        QCOMPARE(*f.Firmware, QStringLiteral("VK12"));
+        removable.Info = nullptr;
+        QCOMPARE(*UpdatedDiskDetails(130, removable, cache, {}, QStringLiteral("other"), {}).Firmware, QString());
+        removable.Info = &info;
         f = RetranslatedDiskDetails(2, removable, cache);
         QCOMPARE(*f.Firmware, QString());
         QCOMPARE(*f.Model, QStringLiteral("VKD500A"));
