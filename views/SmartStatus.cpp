@@ -197,12 +197,12 @@ void SmartStatus::FillAttributeTree(const QVector<AttributeRow>& rows, bool afte
     }
     QHeaderView* header = tree->header();
     if (nvme) {
+        // The refill too: an earlier ATA fill left columns 3 to 6 shown.
         tree->setHeaderLabels(HeaderTexts(true, afterRead));
-        if (afterRead) {
-            header->setDefaultAlignment(Qt::AlignLeft);
-            for (int c = 0; c < 3; ++c) header->resizeSection(c, ScaledSectionWidth(kNvmeTreeColumns[c]));
-            for (int c = 3; c <= 6; ++c) tree->setColumnHidden(c, true);
-        }
+        header->setDefaultAlignment(Qt::AlignLeft);
+        for (int c = 0; c < 3; ++c) header->resizeSection(c, ScaledSectionWidth(kNvmeTreeColumns[c]));
+        for (int c = 3; c <= 6; ++c) tree->setColumnHidden(c, true);
+        tree->scrollToTop();
     } else {
         tree->setHeaderLabels(HeaderTexts(false, false));
         if (afterRead) {

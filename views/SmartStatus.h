@@ -26,9 +26,10 @@ public:
     void SetupAttributeTree();
     // Clears the tree and fills it again from the current attribute lists (no history, no graph).
     void RefillAttributeTree();
-    // Adds one row per attribute row of the current disk kind and selects the first. The fill
-    // after a read (`afterRead`) also sets the header's alignment and widths, shows the kind's
-    // columns and scrolls to the top; a list without rows leaves the header as it was.
+    // Adds one row per attribute row of the current disk kind and selects the first. An NVMe fill
+    // sets the header's alignment and widths, hides columns 3 to 6 and scrolls to the top; an ATA
+    // fill does so only after a read (`afterRead`), which also shows its columns 3 to 6. A list
+    // without rows leaves the header as it was.
     void FillAttributeTree(const QVector<AttributeRow>& rows, bool afterRead);
 
     // Created by InitPage; the owner connects its itemClicked(QTreeWidgetItem*, int).

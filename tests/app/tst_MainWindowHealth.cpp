@@ -345,6 +345,27 @@ private slots:
         NvmeHealthList.Clear();
     }
 
+    // The timer read an NVMe disk after an ATA fill: the language change's refill shows its rows
+    // with the ATA columns 3 to 6 hidden, so no history key stands under an ATA header.
+    void nvmeRefillAfterAnAtaFill() {
+        Read(0, {{"Raw_Read_Error_Rate", "0", 1}, {"Power_On_Hours", "100", 9}});
+        QTreeWidget* tree = w->m_pSmartStatus->m_pAttributeTree;
+        tree->clear();
+        w->ShowSmartAttributes();
+        for (int c = 3; c <= 6; ++c) QVERIFY(!tree->isColumnHidden(c));
+
+        gApp.IsNvmeDisk = true;
+        AtaAttributeList.Clear();
+        SetNvmeRows({{"Critical Warning", "0x00"}, {"Power Cycles", "12"}});
+        ChangeLanguage(w->m_pSmartStatus, LanguageEnglish);
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        QCOMPARE(tree->topLevelItem(1)->text(2), QStringLiteral("12"));
+        QCOMPARE(tree->headerItem()->text(2), QStringLiteral("Values"));
+        for (int c = 3; c <= 6; ++c) QVERIFY2(tree->isColumnHidden(c), qPrintable(QString::number(c)));
+        gApp.IsNvmeDisk = false;
+        NvmeHealthList.Clear();
+    }
+
     // Without a report serial nothing is recorded and the graph reads the selected disk's own
     // summary serial, never one another disk left; an empty list adds no row and draws no graph.
     void emptySerialAndEmptyList() {
