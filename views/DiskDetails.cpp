@@ -102,12 +102,10 @@ DiskDetailFields UpdatedDiskDetails(int driveItemId, const DiskDetailInputs& in,
         f.InterfaceType = interfaceType;
     }
     if (in.Removable) {
-        // A passed removable disk shows the summary's identity; its firmware is the summary's too,
-        // never what the label held for the disk shown before.
-        if (!in.SmartPassed)
-            f.Firmware = f.Model = Tr(kNotAvailable);
-        else
-            f.Firmware = in.Info ? FixedText(in.Info->SmartFirmware) : QString();
+        // A passed removable disk shows no firmware, as after a language change, never what the
+        // label held for the disk shown before.
+        f.Firmware = in.SmartPassed ? QString() : Tr(kNotAvailable);
+        if (!in.SmartPassed) f.Model = Tr(kNotAvailable);
     } else {
         f.Model = reportModel.trimmed();
         f.Firmware = reportFirmware.trimmed();
