@@ -67,6 +67,8 @@ void ShowSmartVerdict(SmartStatus* page) {
 int main(int argc, char** argv) {
     ShotArguments shot;
     if (!ReadShotArguments(argc, argv, &shot)) return 2;
+    // The report tool is the build's, beside the programs, not beside this picture program.
+    if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", QFile::encodeName(data.path()));
     qputenv("VARNEL_SETTINGS", QFile::encodeName(data.filePath(QStringLiteral("settings.ini"))));
