@@ -33,6 +33,7 @@
 #include <QLineSeries>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -257,6 +258,21 @@ private slots:
         QCOMPARE(AtaAttributeList.First != nullptr, read && !worker);
         QCOMPARE(w->m_pDiskStatus->tempratureLbl->property("picturePath").toString(),
                  read ? TemperaturePicturePath(26, QStringLiteral("96-DPI")) : QString());
+    }
+
+    // The window opened on the Disk Status page runs the refresh every minute.
+    void temperatureTimerRunsFromTheStart() {
+        QTimer* timer = w->m_pTemperatureTimer;
+        QVERIFY(timer);
+        QVERIFY(timer->isActive());
+        QCOMPARE(timer->interval(), 60000);
+        w->DriveCombobox->setCurrentIndex(RowOfDisk(*w, 0));
+        w->m_pDiskStatusButton->setDown(true);
+        QLabel* value = w->m_pDiskStatus->m_pTemperatureValue;
+        value->setText(QStringLiteral("unchanged"));
+        timer->setInterval(1);
+        QTRY_COMPARE(value->text(), QStringLiteral("26°C"));
+        timer->setInterval(60000);
     }
 
     // The fill after a read: rows, the day's history written before the first row's graph, which
