@@ -28,6 +28,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace layout;
@@ -150,6 +151,13 @@ void MainWindow::SetupMainWindowUi() {
 
     ConnectMainWindowSignals();
     PressStartPageButton();
+
+    // The minute's temperature: started only when the program opens on the Disk Status page,
+    // never stopped; the slot itself stays idle on the other pages.
+    m_pTemperatureTimer = new QTimer(this);
+    m_pTemperatureTimer->setInterval(60000);
+    connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
+    if (m_pDiskStatusButton->isDown()) m_pTemperatureTimer->start();
 }
 
 void MainWindow::StyleActionButtons() {
@@ -469,10 +477,8 @@ void MainWindow::OnBackTestHoverImage() {}
 void MainWindow::OnBackTestPressImage() {}
 void MainWindow::OnBackTestReleaseImage() {}
 void MainWindow::OnBackTestNormalImage() {}
-void MainWindow::GraphWithAttributes(QTreeWidgetItem*, int) {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::GetSmartTemprature() {}
 void MainWindow::OnScanStart() {}
 void MainWindow::OnCloneStart() {}
 void MainWindow::OnFinishScanDisk() {}

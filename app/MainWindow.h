@@ -64,6 +64,9 @@ public:
     void ConnectMainWindowSignals();
     // The self-test's abort, run by the stop confirmation of a self-test; tests count its calls.
     virtual void StopConfirm();
+    // Filled by the health views and reports.
+    void UpdateDiskStatus();
+    void ShowSmartAttributes();
 
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;

@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <linux/falloc.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -143,24 +144,35 @@ bool DirectReadWorks(int fd, size_t align) {
 
 std::unique_ptr<DriveHandle> DriveHandle::OpenForScan(const DriveTarget& target) {
     std::unique_ptr<DriveHandle> h = Open(target, DriveAccess::Read);
-    if (!h) return nullptr;
-    size_t align = 0;
-    if (h->blockDevice_) {
-        int logical = 0;
-        align = ioctl(h->fd_, BLKSSZGET, &logical) == 0 && logical > 512 ? size_t(logical) : 512;
-        h->blockSize_ = align;
-    } else {
-        align = FileDirectAlignment(h->fd_);
-    }
-    const int flags = fcntl(h->fd_, F_GETFL);
-    if (flags >= 0 && fcntl(h->fd_, F_SETFL, flags | O_DIRECT) == 0 && DirectReadWorks(h->fd_, align)) {
-        h->direct_ = true;
-        h->align_ = align;
-    } else {
-        if (flags >= 0) fcntl(h->fd_, F_SETFL, flags);
-        h->dropBehind_ = true;
-    }
+    if (h) h->GoDirect();
     return h;
+}
+
+std::unique_ptr<DriveHandle> DriveHandle::OpenForCloneTarget(const DriveTarget& target) {
+    std::unique_ptr<DriveHandle> h = Open(target, DriveAccess::ReadWrite);
+    if (!h) return nullptr;
+    h->GoDirect();
+    h->flushEachWrite_ = false;
+    return h;
+}
+
+void DriveHandle::GoDirect() {
+    size_t align = 0;
+    if (blockDevice_) {
+        int logical = 0;
+        align = ioctl(fd_, BLKSSZGET, &logical) == 0 && logical > 512 ? size_t(logical) : 512;
+        blockSize_ = align;
+    } else {
+        align = FileDirectAlignment(fd_);
+    }
+    const int flags = fcntl(fd_, F_GETFL);
+    if (flags >= 0 && fcntl(fd_, F_SETFL, flags | O_DIRECT) == 0 && DirectReadWorks(fd_, align)) {
+        direct_ = true;
+        align_ = align;
+    } else {
+        if (flags >= 0) fcntl(fd_, F_SETFL, flags);
+        dropBehind_ = true;
+    }
 }
 
 DriveHandle::~DriveHandle() {
@@ -237,6 +249,15 @@ bool DriveHandle::Write(quint64 offset, const void* buffer, size_t size) {
         return false;
     }
     const quint64 absolute = target_.offset + offset;
+    const bool aligned = !direct_ || (absolute % align_ == 0 && size % align_ == 0 && quintptr(buffer) % align_ == 0);
+    if (!(aligned ? WriteAll(absolute, buffer, size) : WriteBuffered(absolute, buffer, size))) return false;
+    // A block device takes writes into the kernel's cache and reports a failure to put them on the
+    // disk only when it flushes them: flush here, so that success means the data is on the device.
+    if (blockDevice_ && flushEachWrite_ && ::fdatasync(fd_) != 0) return false;
+    return true;
+}
+
+bool DriveHandle::WriteAll(quint64 absolute, const void* buffer, size_t size) {
     const auto* p = static_cast<const char*>(buffer);
     size_t done = 0;
     while (done < size) {
@@ -249,10 +270,57 @@ bool DriveHandle::Write(quint64 offset, const void* buffer, size_t size) {
         }
         done += size_t(n);
     }
-    // A block device takes writes into the kernel's cache and reports a failure to put them on the
-    // disk only when it flushes them: flush here, so that success means the data is on the device.
-    if (blockDevice_ && ::fdatasync(fd_) != 0) return false;
     return true;
+}
+
+bool DriveHandle::WriteBuffered(quint64 absolute, const void* buffer, size_t size) {
+    const int flags = fcntl(fd_, F_GETFL);
+    if (flags < 0 || fcntl(fd_, F_SETFL, flags & ~O_DIRECT) != 0) return false;
+    const bool ok = WriteAll(absolute, buffer, size);
+    const int saved = errno;
+    fcntl(fd_, F_SETFL, flags);
+    errno = saved;
+    return ok;
+}
+
+bool DriveHandle::WriteZeros(quint64 offset, const void* zeros, size_t size) {
+    if (blockDevice_ || access_ != DriveAccess::ReadWrite || !InWindow(offset, size, size_) || !size)
+        return Write(offset, zeros, size);
+    const off_t absolute = off_t(target_.offset + offset);
+    struct stat st;
+    if (fstat(fd_, &st) != 0) return false;
+    // Within the image a hole; beyond its end the image grows by a hole.
+    if (absolute < st.st_size) {
+        const off_t length = std::min<off_t>(off_t(size), st.st_size - absolute);
+        if (fallocate(fd_, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, absolute, length) != 0)
+            return Write(offset, zeros, size);
+    }
+    if (absolute + off_t(size) > st.st_size && ::ftruncate(fd_, absolute + off_t(size)) != 0) return false;
+    return true;
+}
+
+namespace {
+
+bool SameStat(const struct stat& a, const struct stat& b) {
+    if (S_ISBLK(a.st_mode) || S_ISBLK(b.st_mode)) return S_ISBLK(a.st_mode) && S_ISBLK(b.st_mode) && a.st_rdev == b.st_rdev;
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+bool DriveHandle::SameMedium(const DriveHandle& other) const {
+    struct stat a, b;
+    return fstat(fd_, &a) == 0 && fstat(other.fd_, &b) == 0 && SameStat(a, b);
+}
+
+bool SameMedium(const QString& a, const QString& b) {
+    struct stat sa, sb;
+    return ::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0 &&
+           SameStat(sa, sb);
+}
+
+bool DriveHandle::Flush() {
+    return ::fdatasync(fd_) == 0;
 }
 
 std::unique_ptr<DriveHandle> OpenDisk(int n, DriveAccess access) {

@@ -5,6 +5,7 @@
 #include "disk/SectorIo.h"
 #include "tools/ScanRange.h"
 #include "tools/ScanState.h"
+#include "tools/SectorReread.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -86,7 +87,8 @@ void QScanDriveThread::ScanSurface() {
             emit TotalBlockCount(e, n, perStep);
             const qint64 chunk = std::min(ChunkSectors, n - e);
             if (!ReadWriteSectors(m_DriveId, quint64(start + e), buffer, uint32_t(chunk * 512), disk.get(), false))
-                RereadFailedRange(*disk, start + e, chunk, buffer);
+                RereadRange(*disk, m_DriveId, start + e, chunk, buffer,
+                            [this](qint64 first, qint64 count) { return RecordBadSectors(first, count); });
             if (e == 0) emit setRemainingTime(chunk, end);
             step = std::max<qint64>(1, e / perStep);
             emit ScanProgressValue(step);
@@ -103,26 +105,6 @@ void QScanDriveThread::ScanSurface() {
     emit ExactBadSectorCount(m_BadSectorCount);
     disk.reset();
     free(buffer);
-}
-
-bool QScanDriveThread::RereadFailedRange(platform::DriveHandle& disk, qint64 first, qint64 count, char* buffer) {
-    // A device with 4 KiB logical blocks cannot read less than a block.
-    const qint64 block = std::max<qint64>(1, qint64(disk.BlockSize() / 512));
-    const qint64 end = first + count;
-    for (qint64 piece = first; piece < end; piece += PieceSectors) {
-        if (OperationAbortRequested) return false;
-        const qint64 pieceEnd = std::min(end, piece + PieceSectors);
-        if (ReadWriteSectors(m_DriveId, quint64(piece), buffer, uint32_t((pieceEnd - piece) * 512), &disk, false))
-            continue;
-        for (qint64 b = piece; b < pieceEnd; b += block) {
-            if (OperationAbortRequested) return false;
-            const qint64 size = std::min(block, pieceEnd - b);
-            if (!ReadWriteSectors(m_DriveId, quint64(b), buffer, uint32_t(size * 512), &disk, false) &&
-                !RecordBadSectors(b, size))
-                return false;
-        }
-    }
-    return true;
 }
 
 bool QScanDriveThread::RecordBadSectors(qint64 first, qint64 count) {

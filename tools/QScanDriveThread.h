@@ -17,7 +17,6 @@ class QScanDriveThread : public QThread {
     Q_OBJECT
 public:
     static constexpr qint64 ChunkSectors = 16384;   // 8 MiB
-    static constexpr qint64 PieceSectors = 128;     // 64 KiB: a failed chunk is read again in these
 
     explicit QScanDriveThread(QObject* parent = nullptr);
     ~QScanDriveThread() override;
@@ -45,9 +44,6 @@ protected:
     virtual void* AllocateChunkBuffer(size_t bytes, size_t alignment);
 
 private:
-    // Reads a failed range again in pieces, then block by block, recording each unreadable
-    // sector. False when a stop request ended it.
-    bool RereadFailedRange(platform::DriveHandle& disk, qint64 first, qint64 count, char* buffer);
     // Links a node for each sector of an unreadable block and counts it. False on a stop request.
     bool RecordBadSectors(qint64 first, qint64 count);
 

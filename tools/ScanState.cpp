@@ -5,6 +5,7 @@
 std::atomic<bool> OperationRunning{false};
 std::atomic<bool> OperationAbortRequested{false};
 std::atomic<bool> ScanOpenFailed{false};
+std::atomic<bool> CloneFailed{false};
 bool ScanPageBusy = false;
 bool SurfaceScanChosen = false;
 bool SelfTestChosen = false;

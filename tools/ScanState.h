@@ -10,6 +10,9 @@ extern std::atomic<bool> OperationRunning;
 // The current scan failed: its disk could not be opened, has no sectors, or its buffer could not be
 // had. Cleared by each run of the scan worker.
 extern std::atomic<bool> ScanOpenFailed;
+// The current clone failed: it was refused, or could not read its source or write its target.
+// Cleared by each run of the clone worker.
+extern std::atomic<bool> CloneFailed;
 // Polled by the workers between transfers; set by the stop confirmation, cleared by each start.
 extern std::atomic<bool> OperationAbortRequested;
 // A scan's results are on the Scan Disk page: leaving the page asks first.

@@ -1,5 +1,6 @@
 // The surface scan's open of the drive map: read-only, and reads that leave nothing in the page
-// cache, on an image file and, as root, on loop devices of 512-byte and 4 KiB logical blocks.
+// cache, on an image file and, as root, on loop devices of 512-byte and 4 KiB logical blocks. The
+// clone's open of its target: writes past the cache, zero ranges as holes, one flush.
 #include "platform/DriveMap.h"
 
 #include <QFile>
@@ -108,6 +109,41 @@ private slots:
         QCOMPARE(h->BlockSize(), size_t(512));
         CheckReads(*h, data);
         QCOMPARE(ResidentPages(Image()), 0);
+    }
+
+    void cloneTargetWritesAndHoles() {
+        // A sparse image half as long as its window: writes and holes beyond its end grow it.
+        const QString path = dir.filePath(QStringLiteral("target.img"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(QByteArray(ImageBytes / 2, 'x')) == ImageBytes / 2);
+        f.close();
+        DriveTarget t;
+        t.kind = DriveKindOnHost::MachineDisk;
+        t.path = path;
+        t.length = ImageBytes;
+        QVERIFY(!DriveHandle::OpenForScan(t)->WriteZeros(0, data.constData(), 512));
+        QCOMPARE(errno, EBADF);
+        auto h = DriveHandle::OpenForCloneTarget(t);
+        QVERIFY(h && h->Writable());
+        const QByteArray zeros(ImageBytes, '\0');
+        // Zeros across the image's end, data after it, and a short unaligned write.
+        QVERIFY(h->WriteZeros(ImageBytes / 4, zeros.constData(), ImageBytes / 2));
+        QVERIFY(h->Write(ImageBytes - 4096, data.constData(), 4096));
+        QVERIFY(h->Write(512, data.constData() + 7, 1000));
+        QVERIFY(!h->WriteZeros(ImageBytes - 512, zeros.constData(), 1024));
+        QVERIFY(h->Flush());
+        h.reset();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray now = f.readAll();
+        QCOMPARE(now.size(), ImageBytes);
+        QByteArray expected = QByteArray(ImageBytes / 4, 'x') + QByteArray(ImageBytes / 2, '\0') +
+                              QByteArray(ImageBytes / 4 - 4096, '\0') + data.left(4096);
+        expected.replace(512, 1000, data.mid(7, 1000));
+        QVERIFY(now == expected);
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        const off_t firstData = lseek(fd, ImageBytes / 4, SEEK_DATA);
+        ::close(fd);
+        QVERIFY(firstData >= ImageBytes - 4096 - 4096);
     }
 
     void loopDevicesReadDirectly_data() {

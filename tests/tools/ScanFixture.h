@@ -5,6 +5,7 @@
 #include "disk/DriveList.h"
 #include "tools/QScanDriveThread.h"
 #include "tools/ScanState.h"
+#include "tests/tools/SignalRecorder.h"
 
 #include <QMutex>
 #include <QStringList>
@@ -27,7 +28,7 @@ struct SelectedDisk {
     ~SelectedDisk() { gApp.CurrentDriveNode = nullptr; }
 };
 
-class ScanRecorder {
+class ScanRecorder : public SignalRecorder {
 public:
     explicit ScanRecorder(QScanDriveThread& t) {
         auto c = Qt::DirectConnection;
@@ -43,31 +44,6 @@ public:
         QObject::connect(&t, &QScanDriveThread::AllBlockProcessed, &t, [this](qlonglong n) { Add("all " + QString::number(n)); }, c);
         QObject::connect(&t, &QScanDriveThread::OnFinish, &t, [this](const QString& r) { Add("finish " + r); }, c);
     }
-
-    // Everything recorded since the last call.
-    QStringList Take() {
-        QMutexLocker lock(&mutex_);
-        QStringList out;
-        out.swap(events_);
-        return out;
-    }
-    // True while every signal so far came with OperationRunning set.
-    bool RunningThroughout() const { return running_; }
-    // Called on the worker's thread for each signal, after it is recorded.
-    std::function<void(const QString&)> onEvent;
-
-private:
-    void Add(const QString& event) {
-        {
-            QMutexLocker lock(&mutex_);
-            events_ << event;
-            if (!OperationRunning) running_ = false;
-        }
-        if (onEvent) onEvent(event);
-    }
-    QMutex mutex_;
-    QStringList events_;
-    bool running_ = true;
 };
 
 // The sectors of BadSectorList, head to tail.

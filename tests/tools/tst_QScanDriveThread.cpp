@@ -1,5 +1,6 @@
 // The surface-scan worker on small machine images with unreadable sectors, and on a device-mapper
 // disk with a failing sector where root and device-mapper allow it.
+#include "tests/support/LoopDisk.h"
 #include "tests/support/MachineFixture.h"
 #include "tests/tools/ScanFixture.h"
 #include "platform/Machine.h"
@@ -51,36 +52,6 @@ struct DiskUnderScan {
         return true;
     }
     QStringList Run() { return Scan(worker, recorder, sectors); }
-};
-
-// A loop device over a fresh image, detached when it goes; `error` says why there is none.
-struct LoopDisk {
-    QTemporaryDir dir;
-    QString device;
-    QString error;
-
-    LoopDisk(qint64 sectors, int logicalBlock) {
-        if (geteuid() != 0 || !QFile::exists(QStringLiteral("/dev/loop-control"))) {
-            error = QStringLiteral("needs root and loop devices");
-            return;
-        }
-        const QString image = dir.filePath(QStringLiteral("disk.img"));
-        QFile f(image);
-        if (!f.open(QIODevice::WriteOnly) || !f.resize(sectors * 512)) {
-            error = QStringLiteral("cannot write the image");
-            return;
-        }
-        f.close();
-        QProcess losetup;
-        losetup.start(QStringLiteral("losetup"), {QStringLiteral("-f"), QStringLiteral("--show"), QStringLiteral("--sector-size"),
-                                                  QString::number(logicalBlock), image});
-        if (losetup.waitForFinished(30000) && losetup.exitCode() == 0)
-            device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
-        if (device.isEmpty()) error = QStringLiteral("losetup could not attach the image");
-    }
-    ~LoopDisk() {
-        if (!device.isEmpty()) QProcess::execute(QStringLiteral("losetup"), {QStringLiteral("-d"), device});
-    }
 };
 
 // Scans disk 0 of a machine file in `folder` that names a block device; its signals.
