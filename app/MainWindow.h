@@ -62,8 +62,8 @@ public:
     void SelectDriveByRow(int row);
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
-    // The self-test's abort, run by the stop confirmation of a self-test; tests count its calls.
-    virtual void StopConfirm();
+    // The self-test's abort, run by the stop confirmation of a self-test.
+    void StopConfirm();
     // Filled by the health views and reports.
     void UpdateDiskStatus();
     void ShowSmartAttributes();
@@ -141,11 +141,10 @@ public slots:
     void TakeScreenshot();
     void OnClickStopTestButton();
     void GetSmartTemprature();
-    // The self-test's steps that the scan start runs for a self-test choice; virtual so that
-    // tests see the calls.
-    virtual void DetailsforSelftest();
-    virtual void OnCheckShortTest1();
-    virtual void OnStartShortSelfTest();
+    // The self-test's steps that the scan start runs, in this order, for a self-test choice.
+    void DetailsforSelftest();
+    void OnCheckShortTest1();
+    void OnStartShortSelfTest();
     void OnCloseSelfTestNotSupported();
     // One poll of the running self-test: the 1000 ms timer's slot.
     void CheckShortTestStatus1();
