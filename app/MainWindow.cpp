@@ -479,9 +479,6 @@ void MainWindow::OnBackTestReleaseImage() {}
 void MainWindow::OnBackTestNormalImage() {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::OnClickStopTestButton() {}
-void MainWindow::OnCheckShortTest1() {}
-void MainWindow::OnCloseSelfTestNotSupported() {}
 void MainWindow::OnScanStart() {}
 void MainWindow::OnCloneStart() {}
 void MainWindow::OnFinishScanDisk() {}
