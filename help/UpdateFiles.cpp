@@ -81,6 +81,11 @@ QString FetchUpdateFile(const QString& link, const QString& name, int totalMs, i
     qDebug().noquote() << "Fallback fetch:" << tool << arguments.join(' ');
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+    // The stand-in of the tool fetches under the same time limits as the direct fetch.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VARNEL_TRANSFER_STALL_MS"), QString::number(stallMs));
+    environment.insert(QStringLiteral("VARNEL_TRANSFER_TOTAL_MS"), QString::number(totalMs));
+    process.setProcessEnvironment(environment);
     process.start(tool, arguments);
     if (!process.waitForStarted()) {
         qWarning().noquote() << "The fallback fetch could not start:" << process.errorString();

@@ -1,5 +1,5 @@
 // bitsadmin: the one job the programs make, "/transfer <job> [/download] [/priority <p>] <link> <file>",
-// fetched under the update links' rules. The exit code is 0 when the file was written.
+// fetched under the update links' rules and time limits. The exit code is 0 when the file was written.
 #include "platform/Download.h"
 #include "platform/systools/Tools.h"
 
@@ -33,8 +33,15 @@ int RunBitsadmin(const QStringList& args) {
         std::fprintf(stderr, "bitsadmin: the local file must be a full path\n");
         return 1;
     }
+    // The time limits of the caller's own fetch, when it passes them; else 30 s without data.
+    platform::FetchLimits limits;
+    bool ok = false;
+    const int stall = qEnvironmentVariableIntValue("VARNEL_TRANSFER_STALL_MS", &ok);
+    if (ok && stall > 0) limits.stallMs = stall;
+    const int total = qEnvironmentVariableIntValue("VARNEL_TRANSFER_TOTAL_MS", &ok);
+    if (ok && total > 0) limits.totalMs = total;
     QString why;
-    if (platform::DownloadToFile(link, file, platform::FetchLimits{}, &why) != platform::FetchResult::Done) {
+    if (platform::DownloadToFile(link, file, limits, &why) != platform::FetchResult::Done) {
         std::fprintf(stderr, "bitsadmin: transfer failed: %s\n", qPrintable(why));
         return 1;
     }

@@ -55,3 +55,21 @@ public:
 private:
     QTimer m_Timer;
 };
+
+#include <QDesktopServices>
+#include <QUrl>
+
+// Takes the place of the desktop's browser and document viewer while it lives.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::setUrlHandler(QLatin1String(scheme), this, "Open");
+    }
+    ~UrlRecorder() override {
+        for (const char* scheme : {"http", "https", "file"}) QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    }
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
