@@ -77,7 +77,8 @@ void QDownloadThread::DownloadInstaller() {
 const std::vector<LayoutRow> QDownloadApp::LayoutTable = {
     {"", Size, {All(0, 0, 490, 400)}},
     {"frame", Size, {All(0, 0, 490, 400)}},
-    {"CentralFrame", Size, {{EN, {0, 0, 602, 368}}, All(0, 0, 490, 358)}},
+    // One size for every language: a 602 x 368 panel would overrun the 490 x 400 window and cover its border.
+    {"CentralFrame", Size, {All(0, 0, 490, 358)}},
     {"DownLoadLabel", Geometry | Size, {All(130, 43, 354, 25)}},
     {"DownLoadProgressLabel", Geometry | Size, {All(130, 295, 260, 20)}},
     {"ExeDownLoadProgressBar", Geometry | Size, {All(130, 144, 341, 20)}},
@@ -98,6 +99,7 @@ QDownloadApp::QDownloadApp(QWidget* parent) : StripDragWindow<QDialog>(parent) {
         "QProgressBar:horizontal{border: 1px solid gray; border-radius: 3px; background: white;padding: 0px;}"
         "QProgressBar::chunk:horizontal{background-color: rgb(1,169,26);margin-right: 0px;width: 1px}"));
     ExeDownLoadProgressBar->setTextVisible(false);
+    for (QLabel* text : {DownLoadLabel, TimeElapsedLabel, DownLoadProgressLabel}) text->setStyleSheet(DialogStyle::BlackLabel);
     StartDownload();
     const TitleBand band = BuildTitleBand(this, DialogStyle::TierPicture(tier, QStringLiteral("img_SmallLogo.png")), tr("Update"), true);
     m_pCaptionLabel = band.caption;
@@ -110,6 +112,7 @@ void QDownloadApp::ApplyLayout() { ApplyRows(this, LayoutTable); }
 
 void QDownloadApp::StartDownload() {
     m_pTimer = nullptr;
+    PrepareUpdatePaths();
     RemoveUpdateFiles(UpdateFolderPath());
     QFile::remove(UpdateInstallerPath);
     QFile::remove(UpdateVersionFilePath);

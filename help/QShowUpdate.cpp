@@ -64,6 +64,7 @@ void QShowUpdate::SetProductLabel() {
     QFont font(QStringLiteral("Segoe UI"), 10);
     font.setBold(true);
     label->setFont(font);
+    label->setStyleSheet(DialogStyle::BlackLabel);
 }
 
 void QShowUpdate::SetOfferText() {

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Product Information</source>
-        <translation>Produktinformationen</translation>
+        <translation>Produktdaten</translation>
     </message>
     <message>
         <source>&lt;b&gt;Version&lt;/b&gt; : </source>
@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>System Information</source>
-        <translation>Systeminformationen</translation>
+        <translation>Systemdaten</translation>
     </message>
     <message>
         <source>&lt;b&gt;O. S.&lt;/b&gt; : </source>
