@@ -19,6 +19,16 @@ using namespace layout;
 
 namespace {
 LangRect All(int x, int y, int w, int h) { return {AllLangs, {x, y, w, h}}; }
+
+// The dotted rule beside a section header: one pixel high, x and width by language.
+LayoutRow DottedRule(const char* name, int y) {
+    const struct { unsigned langs; int x, w; } spans[] = {
+        {DE, 175, 185}, {FR, 208, 160}, {IT | DU | BR, 205, 160}, {ES, 195, 172}, {CN, 134, 210},
+        {JA, 148, 200}, {KO, 162, 180}, {HI, 200, 160}, {AllLangs, 162, 200}};
+    LayoutRow row{name, Geometry | Size, {}};
+    for (const auto& s : spans) row.values.push_back({s.langs, {s.x, y, s.w, 1}});
+    return row;
+}
 }  // namespace
 
 // y is the same in every language; x, width and height vary.
@@ -31,10 +41,7 @@ const std::vector<LayoutRow> AboutDlg::LayoutTable = {
     {"label_20", Geometry | Size,
      {{DE, {24, 70, 145, 20}}, {FR | DU | BR | HI, {24, 70, 400, 20}}, {IT, {24, 70, 180, 20}}, {ES, {24, 70, 220, 20}},
       All(24, 70, 141, 20)}},
-    {"line1", Geometry | Size,
-     {{DE, {175, 80, 185, 1}}, {FR, {208, 80, 160, 1}}, {IT | DU | BR, {205, 80, 160, 1}}, {ES, {195, 80, 172, 1}},
-      {CN, {134, 80, 210, 1}}, {JA, {148, 80, 200, 1}}, {KO, {162, 80, 180, 1}}, {HI, {200, 80, 160, 1}},
-      All(162, 80, 200, 1)}},
+    DottedRule("line1", 80),
     {"label_6", Geometry | Size, {{DE, {24, 115, 80, 16}}, All(24, 115, 90, 16)}},
     {"label_17", Geometry | Size,
      {{DE, {140, 115, 220, 16}}, {FR | DU | BR | HI, {120, 115, 250, 18}}, {IT | ES, {120, 115, 250, 16}},
@@ -42,10 +49,7 @@ const std::vector<LayoutRow> AboutDlg::LayoutTable = {
     {"label_16", Geometry | Size,
      {{DE, {24, 160, 145, 20}}, {FR | DU | BR | HI, {24, 160, 453, 20}}, {IT, {24, 160, 180, 20}}, {ES, {24, 160, 270, 20}},
       All(24, 160, 128, 20)}},
-    {"line2", Geometry | Size,
-     {{DE, {175, 170, 185, 1}}, {FR, {208, 170, 160, 1}}, {IT | DU | BR, {205, 170, 160, 1}}, {ES, {195, 170, 172, 1}},
-      {CN, {134, 170, 210, 1}}, {JA, {148, 170, 200, 1}}, {KO, {162, 170, 180, 1}}, {HI, {200, 170, 160, 1}},
-      All(162, 170, 200, 1)}},
+    DottedRule("line2", 170),
     {"label_22", Geometry | Size, {{DE, {24, 185, 70, 16}}, All(24, 185, 90, 16)}},
     {"OSLabel", Geometry | Size,
      {{DE, {140, 185, 235, 16}}, {FR | DU | BR | HI, {120, 185, 255, 16}}, {IT | ES, {120, 185, 250, 16}},

@@ -90,11 +90,7 @@ QDownloadApp::QDownloadApp(QWidget* parent) : StripDragWindow<QDialog>(parent) {
     setupUi(this);
     ApplyLayout();
     const QString tier = CurrentImageTier();
-    if (!tier.isEmpty()) label->setPixmap(QPixmap(DialogStyle::TierPicture(tier, QStringLiteral("img_SoftwareUpdate.png"))));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Varnel Kestrix"));
-    DialogStyle::WhiteWindow(this);
-    DialogStyle::GreyBorder(frame);
+    PrepareUpdateWindow(this, label, frame);
     ExeDownLoadProgressBar->setStyleSheet(QStringLiteral(
         "QProgressBar:horizontal{border: 1px solid gray; border-radius: 3px; background: white;padding: 0px;}"
         "QProgressBar::chunk:horizontal{background-color: rgb(1,169,26);margin-right: 0px;width: 1px}"));

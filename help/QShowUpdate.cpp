@@ -38,11 +38,7 @@ QShowUpdate::QShowUpdate(QWidget* parent) : StripDragWindow<QDialog>(parent) {
     setupUi(this);
     ApplyLayout();
     const QString tier = CurrentImageTier();
-    if (!tier.isEmpty()) label_2->setPixmap(QPixmap(DialogStyle::TierPicture(tier, QStringLiteral("img_SoftwareUpdate.png"))));
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Varnel Kestrix"));
-    DialogStyle::WhiteWindow(this);
-    DialogStyle::GreyBorder(frame);
+    PrepareUpdateWindow(this, label_2, frame);
     connect(UpdateButton, &QPushButton::clicked, this, &QShowUpdate::DownloadApp);
     connect(CancelButton, &QPushButton::clicked, this, &QShowUpdate::CancelDownload);
     SetOfferText();

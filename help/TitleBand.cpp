@@ -3,6 +3,7 @@
 #include "ui/DialogStyle.h"
 #include "ui/UiScale.h"
 
+#include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -96,3 +97,12 @@ void StackTitleOverCentralFrame(QFrame* frame, QFrame* central, QGridLayout* tit
     grid->addLayout(body, 1, 0);
 }
 
+
+void PrepareUpdateWindow(QDialog* dialog, QLabel* picture, QFrame* frame) {
+    const QString tier = CurrentImageTier();
+    if (!tier.isEmpty()) picture->setPixmap(QPixmap(DialogStyle::TierPicture(tier, QStringLiteral("img_SoftwareUpdate.png"))));
+    dialog->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    dialog->setWindowTitle(QStringLiteral("Varnel Kestrix"));
+    DialogStyle::WhiteWindow(dialog);
+    DialogStyle::GreyBorder(frame);
+}

@@ -5,6 +5,7 @@
 
 class QFrame;
 class QGridLayout;
+class QDialog;
 class QLabel;
 class QWidget;
 
@@ -20,3 +21,7 @@ TitleBand BuildTitleBand(QWidget* owner, const QString& logo, const QString& cap
 
 // The update dialogs' frame: the title band in row 0 and, below it, `central` above a stretching row.
 void StackTitleOverCentralFrame(QFrame* frame, QFrame* central, QGridLayout* title);
+
+// The update dialogs' window: frameless, titled "Varnel Kestrix", white, the grey border on
+// `frame` and the image tier's update picture on `picture`.
+void PrepareUpdateWindow(QDialog* dialog, QLabel* picture, QFrame* frame);

@@ -17,15 +17,6 @@
 
 #include <unistd.h>
 
-namespace {
-void Save(QWidget* w, const QString& path) {
-    w->show();
-    QApplication::processEvents();
-    w->grab().save(path);
-    w->hide();
-}
-}  // namespace
-
 int main(int argc, char** argv) {
     if (argc < 4) return 2;
     const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
@@ -55,18 +46,18 @@ int main(int argc, char** argv) {
         const QString suffix = QStringLiteral("_%1_%2.png").arg(code, QString::number(scale, 'f', 2));
         {
             AboutDlg about(nullptr);
-            Save(&about, out + QStringLiteral("/AboutDlg") + suffix);
+            SaveShot(&about, out + QStringLiteral("/AboutDlg") + suffix);
         }
         MinorUpdateFound = true;
         OfferedUpdateVersion = QStringLiteral("10.3.0.0");
         auto* offer = new QShowUpdate(nullptr);
-        Save(offer, out + QStringLiteral("/QShowUpdate") + suffix);
+        SaveShot(offer, out + QStringLiteral("/QShowUpdate") + suffix);
         auto* download = new QDownloadApp(offer);
         download->show();
         QApplication::processEvents();  // the worker's start resets the bar
         download->TimeElapsedLabel->setText(QDownloadApp::ProgressText(5000, 3145728));
         download->ExeDownLoadProgressBar->setValue(3145728);
-        Save(download, out + QStringLiteral("/QDownloadApp") + suffix);
+        SaveShot(download, out + QStringLiteral("/QDownloadApp") + suffix);
         app.removeTranslator(&translator);
     }
     // The downloads still wait on the silent server: leave without waiting for them.
