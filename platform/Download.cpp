@@ -1,5 +1,7 @@
 #include "platform/Download.h"
 
+#include "platform/Machine.h"
+
 #include <QDebug>
 #include <QEventLoop>
 #include <QFile>
@@ -24,6 +26,8 @@ bool IsLoopbackHost(const QUrl& url) { return url.host() == QLatin1String("127.0
 
 bool IsPermittedLink(const QUrl& url) {
     if (!url.isValid() || url.host().isEmpty()) return false;
+    // A described machine has no network beyond its own loopback.
+    if (OnMachineFile() && !IsLoopbackHost(url)) return false;
     const QString scheme = url.scheme().toLower();
     return scheme == QLatin1String("https") || (scheme == QLatin1String("http") && IsLoopbackHost(url));
 }
@@ -107,6 +111,7 @@ bool NetworkConnectionUp() {
     case NetworkOverride::Down: return false;
     case NetworkOverride::None: break;
     }
+    if (OnMachineFile()) return false;
     const auto interfaces = QNetworkInterface::allInterfaces();
     for (const QNetworkInterface& i : interfaces) {
         const auto flags = i.flags();

@@ -8,7 +8,8 @@ class QUrl;
 
 namespace platform {
 
-// https, or http to the loopback address 127.0.0.1 (test servers).
+// https, or http to the loopback address 127.0.0.1 (test servers). On a machine file (tests, the
+// demo) only links to 127.0.0.1: a described computer reaches no other host.
 bool IsPermittedLink(const QUrl& url);
 
 struct FetchLimits {
@@ -25,7 +26,8 @@ enum class FetchResult { Done, Refused, Failed, TooLarge, TimedOut };
 FetchResult DownloadToFile(const QString& link, const QString& path, const FetchLimits& limits,
                            QString* why = nullptr);
 
-// Whether a network interface other than loopback is up and running (the test may be set for tests).
+// Whether a network interface other than loopback is up and running; never on a machine file.
+// Tests may set the answer.
 bool NetworkConnectionUp();
 enum class NetworkOverride { None, Up, Down };
 void SetNetworkOverride(NetworkOverride state);

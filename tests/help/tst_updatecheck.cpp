@@ -69,6 +69,7 @@ private slots:
         SetValue(QStringLiteral("kxVersion"), QStringLiteral("10.2.0.0"));
         SetValue(QStringLiteral("EN/kxUpdateNewLink"), server->Base() + QStringLiteral("kx/"));
         platform::SetNetworkOverride(platform::NetworkOverride::None);
+        qunsetenv("VARNEL_MACHINE");
     }
 
     void ends_data() {
@@ -92,6 +93,8 @@ private slots:
             {"link to 127.0.0.2", E::NoUsableCopy, kCouldNot},
             {"redirect to 127.0.0.2", E::NoUsableCopy, kCouldNot},
             {"redirect on 127.0.0.1", E::UpdateFound, QString()},
+            {"machine file, other host", E::NoNetwork, kCouldNot},
+            {"machine file, 127.0.0.1", E::UpdateFound, QString()},
         };
         for (const auto& c : cases)
             for (bool requested : {true, false})
@@ -121,6 +124,8 @@ private slots:
             platform::SetNetworkOverride(platform::NetworkOverride::Down);
             SetValue(QStringLiteral("EN/kxUpdateNewLink"), QStringLiteral("https://update.invalid/kx/"));
         }
+        if (setup.startsWith(QLatin1String("machine file"))) qputenv("VARNEL_MACHINE", dir.filePath(QStringLiteral("none.json")).toUtf8());
+        if (setup == "machine file, other host") SetValue(QStringLiteral("EN/kxUpdateNewLink"), QStringLiteral("https://update.invalid/kx/"));
         const int connectionsBefore = other->Connections();
 
         QStringList shown;
@@ -206,6 +211,7 @@ private slots:
         QTest::newRow("served") << "kx/VarnelKestrix.txt" << true;
         QTest::newRow("not found") << "kx/none.txt" << false;
         QTest::newRow("refused link") << "ftp://127.0.0.1/x" << false;
+        QTest::newRow("other host on a machine file") << "https://update.invalid/x" << false;
     }
     void bitsadminTransfer() {
         server->Route(kPath, {{200, "10.3.0.0\n"}});
@@ -214,6 +220,10 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("bits.txt"));
         QFile::remove(target);
         QProcess tool;
+        // Never a lookup of another host: the https link is tried only where a machine file forbids it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VARNEL_MACHINE"), dir.filePath(QStringLiteral("none.json")));
+        tool.setProcessEnvironment(environment);
         tool.start(platform::SystemDirPath() + QStringLiteral("/bitsadmin.exe"),
                    {"/transfer", "myDownloadJob", "/download", "/priority", "normal", link, target});
         QVERIFY(tool.waitForFinished(10000));
