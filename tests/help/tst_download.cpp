@@ -109,6 +109,22 @@ private slots:
         QCOMPARE(Download(), QStringList{QStringLiteral("Update failed \n\nNo download link is set for the update.")});
     }
 
+    // Italian widens Update; Escape does nothing; only the title band drags.
+    void offerKeysAndGeometry() {
+        for (int language : {int(LanguageItalian), int(LanguageEnglish)}) {
+            SetUiLanguage(language);
+            QShowUpdate offer(nullptr);
+            QCOMPARE(offer.UpdateButton->geometry(), language == LanguageItalian ? QRect(246, 300, 121, 31) : QRect(276, 300, 91, 31));
+        }
+        QShowUpdate offer(nullptr);
+        offer.show();
+        QTest::keyClick(&offer, Qt::Key_Escape);
+        QVERIFY(offer.isVisible());
+        QCOMPARE(Drag(&offer, QPoint(200, 29), QPoint(7, 5)), QPoint(7, 5));
+        QCOMPARE(Drag(&offer, QPoint(200, 30), QPoint(7, 5)), QPoint(0, 0));
+        offer.close();
+    }
+
     void progressText() {
         QCOMPARE(QDownloadApp::ProgressText(5000, 3145728), QStringLiteral("Time Elapsed: 5 sec (3.00 MB copied) "));
         QCOMPARE(QDownloadApp::ProgressText(999, 0), QStringLiteral("Time Elapsed: 0 sec (0.00 MB copied) "));
