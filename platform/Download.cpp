@@ -81,7 +81,8 @@ FetchResult DownloadToFile(const QString& link, const QString& path, const Fetch
         QObject::connect(&stall, &QTimer::timeout, &loop, [&] { abortAs(FetchResult::TimedOut); });
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
         if (limits.stallMs > 0) stall.start(limits.stallMs);
-        if (!reply->isFinished()) loop.exec();
+        // On the GUI thread the fetch holds the interface as a blocking call would: no user input meanwhile.
+        if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
         stall.stop();
         const int code = status();
         const QNetworkReply::NetworkError error = reply->error();
