@@ -105,6 +105,10 @@ void FreeDriveList(DriveListSet& set);
 // clone-target nodes pointed into the old list and are cleared; the caller selects again.
 void InstallDriveList(DriveListSet& set);
 
+// The first fixed or removable disk node of gApp's list whose DriveItemId is `driveItemId`; null
+// when there is none. GUI thread.
+DriveListNode* FindDiskNode(int driveItemId);
+
 // Lets the refresh worker build the drive list off the GUI thread and install it on the GUI thread
 // (sets BuildFreshDriveList). The loaders' object below registers it as well.
 void RegisterDriveListRefresh();

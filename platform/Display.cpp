@@ -127,4 +127,13 @@ QRect PrimaryWorkArea() {
     return QRect(0, 0, DisplayWidth(x.get(), screen), DisplayHeight(x.get(), screen));
 }
 
+DisplayConnectionHold::DisplayConnectionHold() {
+    const char* name = std::getenv("DISPLAY");
+    if (name && *name) m_display = XOpenDisplay(nullptr);
+}
+
+DisplayConnectionHold::~DisplayConnectionHold() {
+    if (m_display) XCloseDisplay(static_cast<::Display*>(m_display));
+}
+
 }  // namespace platform
