@@ -30,6 +30,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace layout;
@@ -152,6 +153,13 @@ void MainWindow::SetupMainWindowUi() {
 
     ConnectMainWindowSignals();
     PressStartPageButton();
+
+    // The minute's temperature: started only when the program opens on the Disk Status page,
+    // never stopped; the slot itself stays idle on the other pages.
+    m_pTemperatureTimer = new QTimer(this);
+    m_pTemperatureTimer->setInterval(60000);
+    connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
+    if (m_pDiskStatusButton->isDown()) m_pTemperatureTimer->start();
 }
 
 void MainWindow::StyleActionButtons() {
@@ -471,11 +479,9 @@ void MainWindow::OnBackTestHoverImage() {}
 void MainWindow::OnBackTestPressImage() {}
 void MainWindow::OnBackTestReleaseImage() {}
 void MainWindow::OnBackTestNormalImage() {}
-void MainWindow::GraphWithAttributes(QTreeWidgetItem*, int) {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
 void MainWindow::OnClickStopTestButton() {}
-void MainWindow::GetSmartTemprature() {}
 void MainWindow::OnCheckShortTest1() {}
 void MainWindow::OnCloseSelfTestNotSupported() {}
 void MainWindow::OnScanStart() {}

@@ -62,6 +62,9 @@ public:
     void SelectDriveByRow(int row);
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
+    // Filled by the health views and reports.
+    void UpdateDiskStatus();
+    void ShowSmartAttributes();
 
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;

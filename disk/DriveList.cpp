@@ -4,9 +4,14 @@
 #include "disk/PartitionWalk.h"
 #include "disk/RefreshThread.h"
 #include "platform/DeviceControl.h"
+#include "platform/HostDisks.h"
+#include "platform/Machine.h"
 #include "platform/Volumes.h"
 
+#include <QDebug>
+
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace platform;
@@ -155,7 +160,9 @@ void AppendVolumes(DriveListSet& set, const QStringList& roots) {
             const std::vector<uint8_t> boot = ProbeSector(v->LetterIndex, 0);
             if (OemBegins(boot.data(), "EXFAT")) {
                 fs = QStringLiteral("exFAT");
-                if (size == 0) size = U64(boot.data() + 72) * 512;
+                // The volume length of the boot sector, when its byte count is a size at all.
+                const uint64_t sectors = U64(boot.data() + 72);
+                if (size == 0 && sectors <= uint64_t(std::numeric_limits<int64_t>::max()) / 512) size = sectors * 512;
             } else if (removable) {
                 if (OemBegins(ProbeSector(v->LetterIndex, size / 512).data(), "NTFS")) fs = QStringLiteral("NTFS");
                 else if (OemBegins(ProbeSector(v->LetterIndex, 6).data(), "MSDOS")) fs = QStringLiteral("FAT32");
@@ -243,6 +250,9 @@ bool DetectPhysicalDrives(DriveDetection* d) {
             d->RemovableBytesPerSector.insert(n, int(g.BytesPerSector));
         }
     }
+    // Disks there but refused (no root, not in the "disk" group): the debug stream says so once.
+    if (d->FixedDiskCount + d->RemovableDiskCount == 0 && !platform::OnMachineFile())
+        platform::HostDisksReadable(platform::ListHostDisks());
     return d->FixedDiskCount > 0;
 }
 
@@ -256,6 +266,17 @@ void GetDiskSectorCount(uint8_t driveId, uint64_t* count) {
         *count = uint64_t(g.DiskSize) / 512;
 }
 
+bool DiskExtentFits(const DriveListSet& set, const DiskExtent& e) {
+    if (e.StartingOffset < 0 || e.ExtentLength < 0 ||
+        e.ExtentLength > std::numeric_limits<int64_t>::max() - e.StartingOffset)
+        return false;
+    for (const DriveListNode* n = set.Head; n; n = n->Next) {
+        if (!n->Disk || e.DiskNumber >= 128 || n->Disk->DriveId != 0x80 + e.DiskNumber || !n->Disk->SectorCount) continue;
+        return uint64_t(e.StartingOffset + e.ExtentLength) <= n->Disk->SectorCount * 512;
+    }
+    return true;
+}
+
 void UpdateVolumeExtents(DriveListSet& set) {
     for (DriveListNode* node = set.Head; node; node = node->Next) {
         if (node->Kind != Volume && node->Kind != RawVolume) continue;
@@ -263,6 +284,12 @@ void UpdateVolumeExtents(DriveListSet& set) {
         if (Text(v.DriveTypeText) != QLatin1String("FIXED")) continue;
         std::vector<DiskExtent> extents;
         if (!VolumeExtents(v.LetterIndex, &extents) || extents.empty()) continue;
+        bool fit = true;
+        for (const DiskExtent& e : extents) fit = fit && DiskExtentFits(set, e);
+        if (!fit) {
+            qDebug() << "volume" << Text(v.Name) << "has a disk extent out of range; its extents are left out";
+            continue;
+        }
         if (extents.size() == 1) {
             const DiskExtent& e = extents.front();
             v.Spanned = 0;
@@ -377,18 +404,15 @@ public:
     void Install() override { InstallDriveList(set); }
 };
 
-std::unique_ptr<FreshDriveList> BuildFreshDriveListSet() {
+}  // namespace
+
+std::unique_ptr<FreshDriveList> BuildFreshDriveList() {
     auto fresh = std::make_unique<FreshDriveListSet>();
     fresh->set = BuildDriveListSet();
     return fresh;
 }
 
-}  // namespace
-
-void RegisterDriveListRefresh() { BuildFreshDriveList = BuildFreshDriveListSet; }
-
 CCreateDiskDriveList::CCreateDiskDriveList() {
-    RegisterDriveListRefresh();
     DriveListSet empty;
     InstallDriveList(empty);
 }

@@ -2,6 +2,7 @@
 // Runs of the S.M.A.R.T. tool for one disk into the report "SMART.txt", and the first readers of
 // that report: the identity lines and the NVMe test. Disk n is the n of "\\.\PHYSICALDRIVEn".
 #include <QString>
+#include <QStringList>
 
 // The fixed name of the report in the temporary folder.
 extern const char kSmartReportName[];
@@ -14,7 +15,7 @@ QString SmartctlDeviceArgument(int disk, const QString& interfaceType);
 QString DiskInterfaceType(int disk);
 
 // The tool to run: the temporary copy when the tray's last start came from the logon task
-// ("Schedular"), else the wrapper in the program folder.
+// ("Schedular") and that copy is there, else the wrapper in the program folder.
 QString SmartctlProgramPath();
 
 // The whole command line for RunSilent: program " -a " device argument " >> " report path,
@@ -24,6 +25,8 @@ QString SmartctlCommandLine(const QString& deviceArgument, const QString& report
 // The worker's run: sets SmartReportPath and SmartDeviceArg, runs the tool and leaves the report
 // for the caller to parse.
 void RunSmartctlForDisk(int disk);
+// The same with the disk's interface type already looked up (no read of DiskInfoList).
+void RunSmartctlForDisk(int disk, const QString& interfaceType);
 
 // Runs the tool for the disk, then DetectNvmeReport and ParseSmartReport on its report.
 void ReadSmartReport(int disk);
@@ -51,3 +54,5 @@ void ReadSmartctlIdentity(int disk, const QString& interfaceType, SmartIdentity*
 
 // Sets gApp.IsNvmeDisk from the report's section heading; leaves the file in place.
 void DetectNvmeReport(const QString& reportPath);
+// The same for a report already read.
+void DetectNvmeLines(const QStringList& lines);

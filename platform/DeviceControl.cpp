@@ -5,13 +5,14 @@
 #include "platform/Machine.h"
 
 #include <QFile>
-#include <QJsonArray>
 
 #include <cerrno>
 #include <cstring>
 #include <linux/fs.h>
 #include <scsi/sg.h>
 #include <sys/ioctl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -59,12 +60,8 @@ bool Extents(DriveHandle& h, void* out, uint32_t outSize, uint32_t* returned) {
         const MachineVolume* v = t.machine->VolumeByLetter(t.letter);
         if (!v) return Fail(ENOENT);
         // A volume may name its extents ("extents": [[disk, startSector, sectors], ...]) to span disks.
-        const QJsonArray listed = v->raw.value(QStringLiteral("extents")).toArray();
-        for (const QJsonValue& e : listed) {
-            const QJsonArray a = e.toArray();
-            spans.append({a.at(0).toInt(), quint64(a.at(1).toDouble()) * 512, quint64(a.at(2).toDouble()) * 512});
-        }
-        if (listed.isEmpty()) spans.append({v->disk, v->startSector * 512, v->sectors * 512});
+        for (const MachineExtent& e : v->extents) spans.append({e.disk, e.startSector * 512, e.sectors * 512});
+        if (v->extents.isEmpty()) spans.append({v->disk, v->startSector * 512, v->sectors * 512});
     } else {
         return Fail(ENOTTY);   // a disk handle has no volume extents
     }
@@ -215,6 +212,18 @@ bool HostAta(DriveHandle& h, uint32_t code, const void* in, uint32_t inSize, voi
 }
 
 }  // namespace
+
+bool HostAtaIdentify(const QString& node, uint8_t block[512]) {
+    const int fd = ::open(QFile::encodeName(node).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int version = 0;
+    IdeRegisters r{};
+    r.bSectorCountReg = 1;
+    r.bCommandReg = kAtaIdentify;
+    const bool ok = ioctl(fd, SG_GET_VERSION_NUM, &version) == 0 && HostPassThrough(fd, r, block);
+    ::close(fd);
+    return ok;
+}
 
 bool DeviceIoControl(DriveHandle* handle, uint32_t code, const void* in, uint32_t inSize, void* out,
                      uint32_t outSize, uint32_t* returned) {

@@ -40,6 +40,8 @@ int main(int argc, char** argv) {
     if (argc < 4) return 2;
     const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
     qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    // The program's folder, as the program sees it: the disk tables copy the S.M.A.R.T. tool from there.
+    if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     VkInitResources();

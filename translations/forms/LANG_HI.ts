@@ -293,4 +293,56 @@
         <translation>रिपोर्ट सहेजें</translation>
     </message>
 </context>
+<context>
+    <name>tray::HealthWarningDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
+    </message>
+</context>
+<context>
+    <name>tray::PerformanceWarningDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
+    </message>
+</context>
+<context>
+    <name>tray::SmartShutdownDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation>शट डाउन करें</translation>
+    </message>
+</context>
+<context>
+    <name>tray::SmartWarningDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>अनदेखा करें</translation>
+    </message>
+    <message>
+        <source>Shut Down</source>
+        <translation>शट डाउन करें</translation>
+    </message>
+</context>
 </TS>
