@@ -33,11 +33,12 @@ int RunBitsadmin(const QStringList& args) {
         std::fprintf(stderr, "bitsadmin: the local file must be a full path\n");
         return 1;
     }
-    // The time limits of the caller's own fetch, when it passes them; else 30 s without data.
+    // The time limits of the caller's own fetch, when it passes them; else 30 s without data. The
+    // environment may only shorten the limits, never lengthen them.
     platform::FetchLimits limits;
     bool ok = false;
     const int stall = qEnvironmentVariableIntValue("VARNEL_TRANSFER_STALL_MS", &ok);
-    if (ok && stall > 0) limits.stallMs = stall;
+    if (ok && stall > 0) limits.stallMs = qMin(stall, limits.stallMs);
     const int total = qEnvironmentVariableIntValue("VARNEL_TRANSFER_TOTAL_MS", &ok);
     if (ok && total > 0) limits.totalMs = total;
     QString why;

@@ -231,6 +231,38 @@ private slots:
         QCOMPARE(tool.exitCode() == 0, written);
         QCOMPARE(QFileInfo::exists(target), written);
     }
+
+    // The tool's environment shortens its limit without data, and never lengthens it past 30 s.
+    void bitsadminStallLimit_data() {
+        QTest::addColumn<QByteArray>("stallMs");
+        QTest::addColumn<int>("atMostMs");
+        QTest::newRow("shortened") << QByteArray("1000") << 8000;
+        QTest::newRow("lengthening ignored") << QByteArray("600000") << 38000;
+    }
+    void bitsadminStallLimit() {
+        QFETCH(QByteArray, stallMs);
+        QFETCH(int, atMostMs);
+        LocalHttpServer stalled(QHostAddress(QStringLiteral("127.0.0.1")), atMostMs + 5000);
+        QVERIFY(stalled.Listening());
+        stalled.Route(kPath, {{200, {}, {}, true}});
+        const QString target = dir.filePath(QStringLiteral("stalled.txt"));
+        QProcess tool;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VARNEL_MACHINE"), dir.filePath(QStringLiteral("none.json")));
+        environment.insert(QStringLiteral("VARNEL_TRANSFER_STALL_MS"), QString::fromLatin1(stallMs));
+        environment.remove(QStringLiteral("VARNEL_TRANSFER_TOTAL_MS"));
+        tool.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        tool.start(platform::SystemDirPath() + QStringLiteral("/bitsadmin.exe"),
+                   {"/transfer", "myDownloadJob", "/download", "/priority", "normal",
+                    stalled.Base() + QStringLiteral("kx/VarnelKestrix.txt"), target});
+        const bool ended = tool.waitForFinished(atMostMs);
+        if (!ended) tool.kill(), tool.waitForFinished();
+        QVERIFY2(ended, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(tool.exitCode() != 0);
+        QVERIFY(!QFileInfo::exists(target));
+    }
 };
 
 QTEST_MAIN(UpdateCheckTest)
