@@ -9,6 +9,8 @@
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "disk/SelectDrive.h"
+#include "help/AboutDlg.h"
+#include "help/HelpPages.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "ui/CloneWarning.h"
@@ -504,5 +506,11 @@ void MainWindow::OnSetSmartSettings() {}
 void MainWindow::OnShowSettings() {}
 void MainWindow::OnSystemShutDown() {}
 void MainWindow::OnRefresh() {}
-void MainWindow::OnOpenHelp() {}
-void MainWindow::OnShowAbout() {}
+void MainWindow::OnOpenHelp() { OpenHelpPage(); }
+
+// A new box for every request, application-modal, released when it is closed.
+void MainWindow::OnShowAbout() {
+    m_pAboutDlg = new AboutDlg(nullptr);
+    CenterOnRect(m_pAboutDlg, geometry());
+    m_pAboutDlg->show();
+}
