@@ -105,9 +105,9 @@ void FreeDriveList(DriveListSet& set);
 // clone-target nodes pointed into the old list and are cleared; the caller selects again.
 void InstallDriveList(DriveListSet& set);
 
-// Lets the refresh worker build the drive list off the GUI thread and install it on the GUI thread
-// (sets BuildFreshDriveList). The loaders' object below registers it as well.
-void RegisterDriveListRefresh();
+class FreshDriveList;
+// The refresh worker's build: a list built off the GUI thread, installed on the GUI thread.
+std::unique_ptr<FreshDriveList> BuildFreshDriveList();
 
 // The loaders' object: constructing it frees gApp's list; BuildDriveList builds the new one into gApp.
 class CCreateDiskDriveList {

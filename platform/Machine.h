@@ -14,6 +14,9 @@
 //                "badSectors": [ 1000, [2000, 2047] ],
 //                "scheme": "gpt" | "mbr",   (the partition table the image generator lays)
 //                "wmiModel": "...",  (the disk query's model words, when not the model + driver suffix)
+//                "selfTestSeconds": 90,   (how long a played self-test runs; default: the report's polling time)
+//                "selfTestResult": "completed" | "read failure" | "aborted" | "interrupted" | "fatal" |
+//                                  "unknown failure" | "electrical failure" | "servo failure" | "handling damage",
 //                "layout": { ... partition table written by the demo generator ... } } ],
 //   "volumes": [ { "letter": "C", "disk": 0, "startSector": 2048, "sectors": 1000000,
 //                  "fileSystem": "NTFS", "freeBytes": 123, "label": "System",

@@ -39,8 +39,10 @@ private slots:
         QTest::newRow("-a of disk 1") << QStringList{"-a", "/dev/sdb"} << QByteArray("REPORT B\r\nsecond line\n");
         QTest::newRow("USB form") << QStringList{"-a", "-d", "sat,12", "/dev/sda"} << QByteArray("REPORT A\n");
         QTest::newRow("-c") << QStringList{"-c", "/dev/sda"} << QByteArray("CAPABILITIES A\n");
-        QTest::newRow("no recorded report") << QStringList{"-c", "/dev/sdb"} << QByteArray("~Read Device Identity failed");
-        QTest::newRow("no such disk") << QStringList{"-a", "/dev/sdc"} << QByteArray("~/dev/sdc failed: No such device");
+        QTest::newRow("-c from a report without capabilities") << QStringList{"-c", "/dev/sdb"}
+                                                               << QByteArray("smartctl 7.3 2022-02-28 r5338 [x86_64-linux] (machine file)\n\n");
+        QTest::newRow("no recorded report") << QStringList{"-c", "/dev/sdc"} << QByteArray("~Read Device Identity failed");
+        QTest::newRow("no such disk") << QStringList{"-a", "/dev/sdd"} << QByteArray("~/dev/sdd failed: No such device");
         QTest::newRow("no device") << QStringList{"-a"} << QByteArray("~requires a device name");
     }
     void machineFile() {
@@ -52,6 +54,7 @@ private slots:
         QJsonArray disks;
         disks.append(QJsonObject{{"image", "0.img"}, {"smartctl", QJsonObject{{"a", "a.txt"}, {"c", "c.txt"}}}});
         disks.append(QJsonObject{{"image", "1.img"}, {"smartctl", QJsonObject{{"a", "b.txt"}}}});
+        disks.append(QJsonObject{{"image", "2.img"}});
         const QString machine = dir_.filePath(QStringLiteral("machine.json"));
         WriteFile(machine, QJsonDocument(QJsonObject{{"disks", disks}}).toJson());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -63,8 +66,19 @@ private slots:
             QCOMPARE(out, expected);
     }
 
-    // On the host the wrapper runs the system's tool with disk n's node in place of /dev/sdX.
+    // On the host the wrapper runs the system's tool with disk n's node in place of /dev/sdX and
+    // every other argument as given.
+    void hostHandsOverWithTheRealNode_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("-a USB") << QStringList{"-a", "-d", "sat,12"};
+        QTest::newRow("-c") << QStringList{"-c"};
+        QTest::newRow("-t short") << QStringList{"-t", "short"};
+        QTest::newRow("-t long") << QStringList{"-t", "long"};
+        QTest::newRow("-X") << QStringList{"-X"};
+        QTest::newRow("-l selftest USB") << QStringList{"-l", "selftest", "-d", "sat,12"};
+    }
     void hostHandsOverWithTheRealNode() {
+        QFETCH(QStringList, options);
         const QVector<platform::HostDisk> disks = platform::ListHostDisks();
         if (disks.isEmpty()) QSKIP("this computer shows no disks");
         const QString tool = dir_.filePath(QStringLiteral("tool.sh"));
@@ -73,10 +87,15 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("VARNEL_MACHINE"));
         env.insert(QStringLiteral("VARNEL_SMARTCTL"), tool);
-        QCOMPARE(RunWrapper({"-a", "-d", "sat,12", "/dev/sda"}, env),
-                 "-a -d sat,12 " + disks.first().node.toUtf8() + "\n");
+        QCOMPARE(RunWrapper(options + QStringList{"/dev/sda"}, env),
+                 (options.join(' ') + ' ' + disks.first().node).toUtf8() + "\n");
         const QString beyond = QStringLiteral("/dev/sd") + QChar('a' + disks.size());
-        QVERIFY(RunWrapper({"-a", beyond}, env).contains("No such device"));
+        const QByteArray refusal = RunWrapper({"-a", beyond}, env);
+        QVERIFY(refusal.contains("No such device"));
+        QVERIFY2(!refusal.contains("machine file"), refusal.constData());  // a host refusal names no machine file
+        env.insert(QStringLiteral("VARNEL_SMARTCTL"), dir_.filePath(QStringLiteral("missing")));
+        const QByteArray missing = RunWrapper({"-a", "/dev/sda"}, env);
+        QVERIFY(missing.contains("cannot run") && !missing.contains("machine file"));
     }
 
 private:
