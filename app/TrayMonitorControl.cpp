@@ -4,6 +4,7 @@
 #include "disk/CommandRunner.h"
 #include "platform/Paths.h"
 #include "platform/ProgramStart.h"
+#include "platform/SettingsFile.h"
 
 #include <QDebug>
 #include <QDir>
@@ -112,6 +113,21 @@ bool StartTrayMonitorIfNeeded() {
 
 // At launch too by full path: a bare name would be looked for in whatever the current folder is.
 bool StartTrayMonitorAtLaunch() { return StartTrayMonitorIfNeeded(); }
+
+bool TraySwitchOn() {
+    gApp.SettingsKeyPathCopy = gApp.SettingsKeyPath;
+    const platform::SettingsKey key(gApp.SettingsKeyPathCopy);
+    return !key.contains(QStringLiteral("ShowTrayIcon")) || key.ReadBoolean(QStringLiteral("ShowTrayIcon"));
+}
+
+void StartTrayMonitorOnFirstOrWanted() {
+    const bool wanted = TraySwitchOn();
+    gApp.SettingsKeyPathCopy = gApp.SettingsKeyPath;
+    platform::SettingsKey key(gApp.SettingsKeyPathCopy);
+    if (!wanted && key.ReadBoolean(QStringLiteral("FirstTimeLaunch"))) return;
+    StartTrayMonitorAtLaunch();
+    key.setValue(QStringLiteral("FirstTimeLaunch"), true);
+}
 
 QString StopTrayMonitorLine(StopLine line) {
     const QString image = ShellQuote(TrayMonitorProgram.imageName);

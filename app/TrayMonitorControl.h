@@ -39,6 +39,13 @@ TrayRunState IsTrayMonitorRunning();
 bool StartTrayMonitorAtLaunch();
 bool StartTrayMonitorIfNeeded();
 
+// The tray switch "ShowTrayIcon" of the settings key; absent reads as on.
+bool TraySwitchOn();
+
+// The main window's start: with the tray switch on, or at the first launch (no "FirstTimeLaunch"
+// yet), the tray monitor is started unless it runs, and "FirstTimeLaunch" becomes true.
+void StartTrayMonitorOnFirstOrWanted();
+
 // The two task-kill lines: the settings save's and language change's, and the Disk Status refresh's.
 enum class StopLine { SettingsSave, DiskStatusRefresh };
 QString StopTrayMonitorLine(StopLine line);

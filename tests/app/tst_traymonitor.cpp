@@ -6,6 +6,7 @@
 #include "app/TrayMonitorControl.h"
 #include "disk/CommandRunner.h"
 #include "platform/Paths.h"
+#include "platform/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +37,8 @@ private slots:
     void runningCheck();
     void startsOnceByFullPath();
     void unopenableCheckStartsNothing();
+    void launchByTraySwitchAndFirstLaunch_data();
+    void launchByTraySwitchAndFirstLaunch();
     void logonTaskEntry();
     void execArgumentQuoting_data();
     void execArgumentQuoting();
@@ -163,6 +166,40 @@ void TrayMonitorTest::unopenableCheckStartsNothing() {
     QVERIFY(!StartTrayMonitorAtLaunch());
     QTest::qWait(200);
     QVERIFY(Starts().isEmpty());
+}
+
+void TrayMonitorTest::launchByTraySwitchAndFirstLaunch_data() {
+    QTest::addColumn<QString>("showTrayIcon");    // "-" for absent
+    QTest::addColumn<QString>("firstTimeLaunch");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("empty key: first launch") << "-" << "-" << true;
+    QTest::newRow("switch off, first launch") << "false" << "-" << true;
+    QTest::newRow("switch off, first launch over") << "false" << "true" << false;
+    QTest::newRow("switch absent reads on") << "-" << "true" << true;
+    QTest::newRow("switch on") << "true" << "true" << true;
+    QTest::newRow("mark written false") << "false" << "false" << true;
+}
+
+void TrayMonitorTest::launchByTraySwitchAndFirstLaunch() {
+    QFETCH(QString, showTrayIcon);
+    QFETCH(QString, firstTimeLaunch);
+    QFETCH(bool, started);
+    const QString settings = programDir.filePath("settings.ini");
+    QFile::remove(settings);
+    qputenv("VARNEL_SETTINGS", QFile::encodeName(settings));
+    gApp.SettingsKeyPath = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Test\\Tray");
+    {
+        platform::SettingsKey key(gApp.SettingsKeyPath);
+        if (showTrayIcon != "-") key.setValue("ShowTrayIcon", showTrayIcon);
+        if (firstTimeLaunch != "-") key.setValue("FirstTimeLaunch", firstTimeLaunch);
+    }
+    Install(StubName());
+    StartTrayMonitorOnFirstOrWanted();
+    if (started) QTRY_COMPARE(Starts().size(), 1);
+    else QTest::qWait(200);
+    QCOMPARE(Starts().size(), started ? 1 : 0);
+    QVERIFY(platform::SettingsKey(gApp.SettingsKeyPath).ReadBoolean("FirstTimeLaunch"));
+    qunsetenv("VARNEL_SETTINGS");
 }
 
 void TrayMonitorTest::logonTaskEntry() {
