@@ -4,13 +4,19 @@
 #include "platform/KeepAwake.h"
 #include "platform/Machine.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using platform::DeviceEvent;
 Q_DECLARE_METATYPE(QList<platform::DeviceEvent>)
@@ -89,6 +95,41 @@ private slots:
         qunsetenv("VARNEL_MACHINE");
         platform::DeviceWatcher watcher;
         QVERIFY(watcher.Watching());   // the mount table is always there
+    }
+
+    // A file system mounted on the host arrives, and goes away when it is unmounted. Needs root and
+    // loop devices; mounts by others at the same time can only add events.
+    void hostMountAndUnmount() {
+        if (geteuid() != 0) QSKIP("needs root to mount");
+        if (!QFile::exists("/dev/loop-control") || QStandardPaths::findExecutable("mkfs.ext4").isEmpty())
+            QSKIP("no loop devices or no mkfs.ext4");
+        qunsetenv("VARNEL_MACHINE");
+        QTemporaryDir dir;
+        QFile image(dir.filePath("volume.img"));
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(16 << 20));
+        image.close();
+        QProcess losetup;
+        losetup.start("losetup", {"-f", "--show", image.fileName()});
+        if (!losetup.waitForFinished(30000) || losetup.exitCode() != 0) QSKIP("losetup could not attach the image");
+        const QString device = QString::fromLocal8Bit(losetup.readAllStandardOutput()).trimmed();
+        const QString mountPoint = dir.filePath("mnt");
+        QDir().mkpath(mountPoint);
+        bool mounted = false;
+        auto detach = qScopeGuard([&] {
+            if (mounted) QProcess::execute("umount", {mountPoint});
+            QProcess::execute("losetup", {"-d", device});
+        });
+        if (QProcess::execute("mkfs.ext4", {"-q", device}) != 0) QSKIP("mkfs.ext4 failed");
+
+        platform::DeviceWatcher watcher;
+        QSignalSpy spy(&watcher, &platform::DeviceWatcher::DeviceChanged);
+        if (QProcess::execute("mount", {device, mountPoint}) != 0) QSKIP("mount refused");
+        mounted = true;
+        QTRY_VERIFY_WITH_TIMEOUT(Events(spy).contains(DeviceEvent::VolumeArrival), 5000);
+        spy.clear();
+        QCOMPARE(QProcess::execute("umount", {mountPoint}), 0);
+        mounted = false;
+        QTRY_VERIFY_WITH_TIMEOUT(Events(spy).contains(DeviceEvent::VolumeRemoval), 5000);
     }
 
     // A volume added to the machine file is one arrival, one taken away one removal; a file that
