@@ -1,5 +1,8 @@
 #pragma once
-// The Settings page of the main window. So far it holds the language button and its menu.
+// The Settings page of the main window: a frameless window with the temperature unit and
+// thresholds, the warning and tray switches and the language button with its menu.
+#include "ui_Settings.h"
+
 #include <QWidget>
 
 class QAction;
@@ -7,10 +10,15 @@ class QEvent;
 class QMenu;
 class QPushButton;
 
-class Settings : public QWidget {
+class Settings : public QWidget, public Ui_m_pSettingswgt {
     Q_OBJECT
 public:
+    // The form on a frameless white window, the layout for the interface language, and the
+    // controls that stay hidden for the whole run hidden.
     explicit Settings(QWidget* parent = nullptr);
+
+    // The page's geometry for the current language at the display scale.
+    void ApplyLayout();
 
     // Builds the eleven language actions and the menu of the language button; called once.
     void CreateLanguageMenu();

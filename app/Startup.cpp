@@ -1,10 +1,16 @@
 #include "app/Startup.h"
 
+#include <QFile>
 #include <QSettings>
 
 #include <cmath>
 
+#include "app/GlobalApp.h"
+#include "disk/DiskInventory.h"
+#include "disk/DriveList.h"
+#include "disk/VolumeInventory.h"
 #include "platform/Display.h"
+#include "platform/Paths.h"
 
 float StepDownScale(float x) {
     if (x == 0.0f) return 1.0f;
@@ -42,4 +48,14 @@ QString LaunchArgumentOf(int argc, char** argv) {
 
 QString LaunchSourceOf(const QString& taskName) {
     return taskName == QLatin1String("Schedular") ? taskName : QString();
+}
+
+void LoadDiskTables() {
+    const QString tool = platform::ExecutableName(QStringLiteral("smartctl64Bit"));
+    gApp.SmartctlTempPath = platform::TempDir() + tool;
+    QFile::copy(platform::ProgramDir() + QLatin1Char('/') + tool, gApp.SmartctlTempPath);
+    CCreateDiskDriveList builder;
+    builder.BuildDriveList();
+    LoadDiskDriveInfo();
+    LoadLogicalDiskInfo();
 }

@@ -3,19 +3,26 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+
+#include <memory>
 
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/InstanceGuard.h"
+#include "app/MainWindow.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
+#include "platform/Display.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
 #include "platform/UserName.h"
 #include "resources/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
+#include "ui/LocalizedLayout.h"
+#include "ui/UiScale.h"
 
 namespace {
 
@@ -39,10 +46,12 @@ int main(int argc, char* argv[]) {
     LayDownInstallerDefaults(gApp.SettingsKeyPath);
     platform::SettingsKey settings(gApp.SettingsKeyPath);
 
+    auto displayHold = std::make_unique<platform::DisplayConnectionHold>();
     DisplayScale = SetUpDisplayEnvironment(settings);
 
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
+    displayHold.reset();  // the framework's connection keeps the server up from here
     VkInitResources();
     ArmTestQuitTimer();
 
@@ -75,6 +84,11 @@ int main(int argc, char* argv[]) {
     gApp.ApplicationDir = platform::ProgramDir();
     gApp.SystemDir = platform::SystemDirPath();
 
-    // The splash takes over from here once it exists; until then the loop runs empty.
+    // What the splash and its loader will do: the scale, the disk tables, the centred window.
+    gApp.UiScale = SnapUiScale(DisplayScale);
+    LoadDiskTables();
+    MainWindow* window = new MainWindow();  // lives until the process ends
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) CenterOnRect(window, screen->availableGeometry());
+    window->show();
     return app.exec();
 }

@@ -365,6 +365,14 @@ void InstallDriveList(DriveListSet& set) {
     set = DriveListSet();
 }
 
+DriveListNode* FindDiskNode(int driveItemId) {
+    for (DriveListNode* node = gApp.DriveListHead; node; node = node->Next) {
+        if (int(node->DriveItemId) == driveItemId && (node->Kind == FixedDisk || node->Kind == RemovableDisk))
+            return node;
+    }
+    return nullptr;
+}
+
 namespace {
 
 class FreshDriveListSet : public FreshDriveList {

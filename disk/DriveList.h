@@ -109,6 +109,10 @@ class FreshDriveList;
 // The refresh worker's build: a list built off the GUI thread, installed on the GUI thread.
 std::unique_ptr<FreshDriveList> BuildFreshDriveList();
 
+// The first fixed or removable disk node of gApp's list whose DriveItemId is `driveItemId`; null
+// when there is none. GUI thread.
+DriveListNode* FindDiskNode(int driveItemId);
+
 // The loaders' object: constructing it frees gApp's list; BuildDriveList builds the new one into gApp.
 class CCreateDiskDriveList {
 public:

@@ -156,4 +156,13 @@ MonitorMetrics PrimaryMonitor() {
     return m;
 }
 
+DisplayConnectionHold::DisplayConnectionHold() {
+    const char* name = std::getenv("DISPLAY");
+    if (name && *name) m_display = XOpenDisplay(nullptr);
+}
+
+DisplayConnectionHold::~DisplayConnectionHold() {
+    if (m_display) XCloseDisplay(static_cast<::Display*>(m_display));
+}
+
 }  // namespace platform

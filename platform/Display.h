@@ -20,4 +20,19 @@ constexpr int kBaseDpi = 96;
 // server's _NET_WORKAREA, else the whole screen; an empty rectangle when there is no display.
 MonitorMetrics PrimaryMonitor();
 
+// Holds a connection to the X server of $DISPLAY open while it lives (nothing without a display).
+// An X server started as xvfb-run starts it resets whenever its last client leaves, and refuses
+// connections while it resets: held from before the readings above until the framework has its
+// own connection, it keeps that connection from failing.
+class DisplayConnectionHold {
+public:
+    DisplayConnectionHold();
+    ~DisplayConnectionHold();
+    DisplayConnectionHold(const DisplayConnectionHold&) = delete;
+    DisplayConnectionHold& operator=(const DisplayConnectionHold&) = delete;
+
+private:
+    void* m_display = nullptr;
+};
+
 }  // namespace platform

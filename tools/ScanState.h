@@ -1,5 +1,6 @@
 #pragma once
 // Process-wide state with which the surface scan and the clone guard the rest of the program.
+#include <QString>
 #include <QtGlobal>
 
 #include <atomic>
@@ -12,6 +13,8 @@ extern std::atomic<bool> OperationAbortRequested;
 extern bool ScanPageBusy;
 // The scan start's surface-scan choice, read by the Scan Disk page's show operation.
 extern bool SurfaceScanChosen;
+// The scan start's self-test choice.
+extern bool SelfTestChosen;
 // Sectors per cell of the block map; 0 after every page change.
 extern quint64 SectorsPerCell;
 
@@ -35,3 +38,6 @@ void FreeBadSectorList();
 extern quint64 ScanEstimateChunk;
 extern quint64 ScanTimerTicks;
 extern quint64 ScanEstimatedMs;
+
+// The target list's chosen row of the Clone Disk page; 0 ("Select Destination") is none.
+extern int DestinationIndex;

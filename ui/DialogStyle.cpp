@@ -68,7 +68,7 @@ void FitFont(QLabel* label, const QFont& designed) {
     // Measured through the label: its font resolves against the parent's before it is drawn.
     QFont font = designed;
     label->setFont(font);
-    while (font.pointSize() > 6 && label->fontMetrics().horizontalAdvance(label->text()) > label->width()) {
+    while (font.pointSize() > 6 && label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width()) {
         font.setPointSize(font.pointSize() - 1);
         label->setFont(font);
     }

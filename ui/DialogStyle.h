@@ -33,7 +33,7 @@ void GreyBorder(QFrame* frame, const QColor& disabled = QColor(150, 150, 150));
 // White window background in every colour group, filled.
 void WhiteWindow(QWidget* window);
 // Sets `label`'s font to `designed`, stepped down a point at a time while its one-line text is
-// wider than the label: a substitute for a missing design font may run wider.
+// wider than the label's contents: a substitute for a missing design font may run wider.
 void FitFont(QLabel* label, const QFont& designed);
 // A label that shows outside strings (disk model, serial): plain text, never rich text or links.
 void PlainTextLabel(QLabel* label);

@@ -14,20 +14,39 @@ LayoutRect ValueFor(const LayoutRow& row, UiLang lang) {
     return LayoutRect();
 }
 
+namespace {
+
+QWidget* RowWidget(QWidget* window, const LayoutRow& row) {
+    return *row.widget ? window->findChild<QWidget*>(QString::fromLatin1(row.widget)) : window;
+}
+
+void ApplyRow(QWidget* w, const LayoutRow& row, UiLang lang) {
+    const LayoutRect r = ValueFor(row, lang);
+    if (row.ops & Geometry) ApplyGeometry(w, r);
+    if (row.ops & Size) ApplySize(w, r);
+    if (row.ops & Width) ApplyWidth(w, r);
+    if (row.ops & Height) ApplyHeight(w, r);
+    if (row.ops & Position) ApplyPosition(w, r);
+}
+
+}  // namespace
+
+void ApplyEntries(QWidget* window, const std::vector<LayoutRow>& rows) {
+    const UiLang lang = CurrentUiLanguage();
+    for (const LayoutRow& row : rows) {
+        if (QWidget* w = RowWidget(window, row)) ApplyRow(w, row, lang);
+    }
+}
+
 void ApplyRows(QWidget* window, const std::vector<LayoutRow>& rows) {
     const UiLang lang = CurrentUiLanguage();
     // The width the window will have: its own row, else the frame laid at its origin (a panel
     // is given its size only after its layout, so its current width may still be the form's).
     int ownWidth = -1, frameWidth = -1;
     for (const LayoutRow& row : rows) {
-        QWidget* w = *row.widget ? window->findChild<QWidget*>(QString::fromLatin1(row.widget)) : window;
+        QWidget* w = RowWidget(window, row);
         if (!w) continue;
-        const LayoutRect r = ValueFor(row, lang);
-        if (row.ops & Geometry) ApplyGeometry(w, r);
-        if (row.ops & Size) ApplySize(w, r);
-        if (row.ops & Width) ApplyWidth(w, r);
-        if (row.ops & Height) ApplyHeight(w, r);
-        if (row.ops & Position) ApplyPosition(w, r);
+        ApplyRow(w, row, lang);
         if (w == window && (row.ops & (Geometry | Size | Width)))
             ownWidth = w->width();
         else if (w->pos() == QPoint(0, 0) && (row.ops & (Geometry | Size | Width)))

@@ -42,8 +42,10 @@ struct LayoutRow {
 // The value of `row` for `lang` (all zero when no variant names it).
 LayoutRect ValueFor(const LayoutRow& row, UiLang lang);
 
-// Applies `rows` in order to `window` and its children at the current scale and language, then
-// keeps the text of every label inside the window: a label that reaches past the right border
+// Applies `rows` in order to `window` and its children at the current scale and language.
+void ApplyEntries(QWidget* window, const std::vector<LayoutRow>& rows);
+
+// ApplyEntries, then keeps the text of every label inside the window: a label that reaches past the right border
 // gets a right margin of the overhang, so its words wrap where they can be seen.
 void ApplyRows(QWidget* window, const std::vector<LayoutRow>& rows);
 

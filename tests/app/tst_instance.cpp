@@ -91,7 +91,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(SegmentAttachments(firstPid) == 1, 15000);
         ::kill(pid_t(firstPid), SIGKILL);
         QVERIFY(first.waitForFinished(15000));
-        QCOMPARE(SegmentAttachments(firstPid), 0);  // left behind, held by nobody
+        // Left behind, held by nobody (a tool child the run was forking may hold it until its exec).
+        QTRY_COMPARE_WITH_TIMEOUT(SegmentAttachments(firstPid), 0, 5000);
 
         QProcess next;
         Start(next, 3000);

@@ -27,15 +27,6 @@ const VolumeRecord* ByLetter(const DriveListSet& set, char letter) {
     return nullptr;
 }
 
-QJsonObject Vol(const char* letter, int disk, double start, double sectors, const char* fs, QJsonObject more = {}) {
-    if (*letter) more["letter"] = letter;
-    more["disk"] = disk;
-    more["startSector"] = start;
-    more["sectors"] = sectors;
-    more["fileSystem"] = fs;
-    return more;
-}
-
 }  // namespace
 
 class DriveListTest : public QObject {
@@ -62,13 +53,13 @@ private slots:
                             {"identify", "b/0-id.bin"}, {"smartData", "b/0-data.bin"}});
         m.AddDisk(4194304, {{"scheme", "mbr"}});
         m.AddDisk(2097152, {{"scheme", "mbr"}, {"removable", true}});
-        m.AddVolume(Vol("", 0, 2048, 204800, "FAT32", {{"type", "efi"}}));
-        m.AddVolume(Vol("C", 0, 206848, 1000000, "NTFS", {{"label", "System"}, {"freeBytes", 1e8}}));
-        m.AddVolume(Vol("", 0, 1300000, 200000, "ext4", {{"lastMounted", "/home"}}));
-        m.AddVolume(Vol("D", 1, 2048, 500000, "NTFS"));
-        m.AddVolume(Vol("E", 1, 600000, 500000, "FAT32", {{"logical", true}, {"label", "Archive"}}));
-        m.AddVolume(Vol("", 1, 1200000, 100000, "ext4"));
-        m.AddVolume(Vol("G", 2, 2048, 2095104, "exFAT"));
+        m.AddVolume(MachineVolume("", 0, 2048, 204800, "FAT32", {{"type", "efi"}}));
+        m.AddVolume(MachineVolume("C", 0, 206848, 1000000, "NTFS", {{"label", "System"}, {"freeBytes", 1e8}}));
+        m.AddVolume(MachineVolume("", 0, 1300000, 200000, "ext4", {{"lastMounted", "/home"}}));
+        m.AddVolume(MachineVolume("D", 1, 2048, 500000, "NTFS"));
+        m.AddVolume(MachineVolume("E", 1, 600000, 500000, "FAT32", {{"logical", true}, {"label", "Archive"}}));
+        m.AddVolume(MachineVolume("", 1, 1200000, 100000, "ext4"));
+        m.AddVolume(MachineVolume("G", 2, 2048, 2095104, "exFAT"));
         QString error;
         QVERIFY2(m.Start(&error), qPrintable(error));
 
@@ -178,18 +169,18 @@ private slots:
         MachineFixture m;
         m.AddDisk(2097152, {{"scheme", "none"}});
         m.AddDisk(2097152, {{"scheme", "none"}});
-        m.AddVolume(Vol("A", 0, 2048, 1000, ""));                          // no name, no exFAT: skipped for A:
-        m.AddVolume(Vol("H", 0, 4096, 1000, ""));                          // no name: FAT32
-        m.AddVolume(Vol("I", 0, 8192, 0, ""));                             // exFAT boot sector, no size
-        m.AddVolume(Vol("J", 0, 16384, 1000, "RAW"));
-        m.AddVolume(Vol("K", 0, 20480, 1000, "FAT"));
-        m.AddVolume(Vol("L", 0, 24576, 1000, "FAT"));
-        m.AddVolume(Vol("M", 0, 28672, 1000, "NTFS", {{"driveType", 4}}));
-        m.AddVolume(Vol("N", 0, 28672, 1000, "CDFS", {{"driveType", 5}}));
-        m.AddVolume(Vol("O", 0, 28672, 1000, "NTFS", {{"driveType", 0}}));
-        m.AddVolume(Vol("P", 0, 28672, 1000, "FAT32", {{"driveType", 6}}));
-        m.AddVolume(Vol("Q", 0, 28672, 0, "NTFS", {{"driveType", 1}}));
-        m.AddVolume(Vol("S", 0, 40960, 100, "NTFS", {{"extents", QJsonArray{QJsonArray{1, 2048, 100}, QJsonArray{0, 40960, 100}}},
+        m.AddVolume(MachineVolume("A", 0, 2048, 1000, ""));                          // no name, no exFAT: skipped for A:
+        m.AddVolume(MachineVolume("H", 0, 4096, 1000, ""));                          // no name: FAT32
+        m.AddVolume(MachineVolume("I", 0, 8192, 0, ""));                             // exFAT boot sector, no size
+        m.AddVolume(MachineVolume("J", 0, 16384, 1000, "RAW"));
+        m.AddVolume(MachineVolume("K", 0, 20480, 1000, "FAT"));
+        m.AddVolume(MachineVolume("L", 0, 24576, 1000, "FAT"));
+        m.AddVolume(MachineVolume("M", 0, 28672, 1000, "NTFS", {{"driveType", 4}}));
+        m.AddVolume(MachineVolume("N", 0, 28672, 1000, "CDFS", {{"driveType", 5}}));
+        m.AddVolume(MachineVolume("O", 0, 28672, 1000, "NTFS", {{"driveType", 0}}));
+        m.AddVolume(MachineVolume("P", 0, 28672, 1000, "FAT32", {{"driveType", 6}}));
+        m.AddVolume(MachineVolume("Q", 0, 28672, 0, "NTFS", {{"driveType", 1}}));
+        m.AddVolume(MachineVolume("S", 0, 40960, 100, "NTFS", {{"extents", QJsonArray{QJsonArray{1, 2048, 100}, QJsonArray{0, 40960, 100}}},
                                                       {"label", QString(40, 'x')}}));
         QVERIFY(m.Start());
         QByteArray exfat(512, '\0');
@@ -250,7 +241,7 @@ private slots:
         QFETCH(QString, fs);
         MachineFixture m;
         m.AddDisk(65536, {{"scheme", "none"}, {"removable", true}});
-        m.AddVolume(Vol("R", 0, 0, 0, ""));
+        m.AddVolume(MachineVolume("R", 0, 0, 0, ""));
         QVERIFY(m.Start());
         for (int i = 0; i < sectors.size(); ++i) {
             QByteArray boot(512, '\0');
@@ -270,8 +261,8 @@ private slots:
         MachineFixture m;
         m.AddDisk(65536, {{"scheme", "none"}});
         const QJsonArray extent{QJsonArray{0, 2048, 1000}};
-        m.AddVolume(Vol("T", 0, 2048, 0, "ReFS", {{"extents", extent}}));
-        m.AddVolume(Vol("U", 0, 8192, 0, "ReFS", {{"extents", QJsonArray{QJsonArray{0, 8192, 1000}}}}));
+        m.AddVolume(MachineVolume("T", 0, 2048, 0, "ReFS", {{"extents", extent}}));
+        m.AddVolume(MachineVolume("U", 0, 8192, 0, "ReFS", {{"extents", QJsonArray{QJsonArray{0, 8192, 1000}}}}));
         QVERIFY(m.Start());
         QByteArray ntfs(512, '\0');
         ntfs.replace(3, 8, "NTFS    ");
@@ -302,7 +293,7 @@ private slots:
             const bool image = n == 0 || n == 24 || n == 30;
             m.AddDisk(image ? 65536 : 0, {{"scheme", "none"}, {"removable", n == 24}}, image);
         }
-        m.AddVolume(Vol("R", 24, 2048, 0, "exFAT"));
+        m.AddVolume(MachineVolume("R", 24, 2048, 0, "exFAT"));
         QVERIFY(m.Start());
         DriveListSet set = BuildDriveListSet();
         QCOMPARE(set.FixedDiskCount, uint8_t(2));
@@ -317,7 +308,7 @@ private slots:
     void emptyRemovableDiskKeepsSizeZero() {
         MachineFixture m;
         m.AddDisk(0, {{"scheme", "none"}, {"removable", true}});
-        m.AddVolume(Vol("R", 0, 0, 0, "NTFS"));
+        m.AddVolume(MachineVolume("R", 0, 0, 0, "NTFS"));
         QVERIFY(m.Start());
         DriveListSet set = BuildDriveListSet();
         const QVector<DriveListNode*> n = Nodes(set);
@@ -331,9 +322,9 @@ private slots:
     void superblockNamesAreTerminated() {
         MachineFixture m;
         m.AddDisk(2097152, {{"scheme", "mbr"}});
-        m.AddVolume(Vol("", 0, 2048, 100000, "ext4", {{"lastMounted", "/mnt/a-very-long-mount-path"}}));
-        m.AddVolume(Vol("", 0, 200000, 100000, "ext4", {{"label", "/sixteen-chars-x"}}));
-        m.AddVolume(Vol("", 0, 400000, 100000, "ext4", {{"label", "data"}}));
+        m.AddVolume(MachineVolume("", 0, 2048, 100000, "ext4", {{"lastMounted", "/mnt/a-very-long-mount-path"}}));
+        m.AddVolume(MachineVolume("", 0, 200000, 100000, "ext4", {{"label", "/sixteen-chars-x"}}));
+        m.AddVolume(MachineVolume("", 0, 400000, 100000, "ext4", {{"label", "data"}}));
         QVERIFY(m.Start());
         DriveListSet set = BuildDriveListSet();
         QStringList names;

@@ -65,6 +65,18 @@ private:
     QJsonArray disks_, volumes_;
 };
 
+// A volume entry of a machine file: letter (empty for none), disk, start and size in sectors,
+// file system, and any further fields.
+inline QJsonObject MachineVolume(const char* letter, int disk, double start, double sectors, const char* fs,
+                                 QJsonObject more = {}) {
+    if (*letter) more["letter"] = letter;
+    more["disk"] = disk;
+    more["startSector"] = start;
+    more["sectors"] = sectors;
+    more["fileSystem"] = fs;
+    return more;
+}
+
 // Open descriptors of this process, for leak checks.
 inline int OpenDescriptorCount() {
     int n = 0;

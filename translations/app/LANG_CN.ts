@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Disk Drive </source>
+        <translation>磁盘驱动器 </translation>
+    </message>
+    <message>
+        <source>   Disk Status</source>
+        <translation>   磁盘状态</translation>
+    </message>
+    <message>
+        <source>View the health status of your hard disk</source>
+        <translation>查看硬盘的健康状态</translation>
+    </message>
+    <message>
+        <source>   SMART Status</source>
+        <translation>   SMART 状态</translation>
+    </message>
+    <message>
+        <source>Detailed SMART status of the hard disk</source>
+        <translation>硬盘的详细 SMART 状态</translation>
+    </message>
+    <message>
+        <source>   Disk Partition</source>
+        <translation>   磁盘分区</translation>
+    </message>
+    <message>
+        <source>View description of partitions in your hard disk</source>
+        <translation>查看硬盘中分区的说明</translation>
+    </message>
+    <message>
+        <source>   Scan Disk</source>
+        <translation>   扫描磁盘</translation>
+    </message>
+    <message>
+        <source>Scan your hard disk for bad sectors</source>
+        <translation>扫描硬盘中的坏扇区</translation>
+    </message>
+    <message>
+        <source>   Clone Disk</source>
+        <translation>   克隆磁盘</translation>
+    </message>
+    <message>
+        <source>Clone hard disk to avoid impending disk issues</source>
+        <translation>克隆硬盘以避免即将发生的磁盘问题</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>保存图表</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>查看 Varnel Kestrix 帮助文档</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>  Serial Number </source>
+        <translation>  序列号 </translation>
+    </message>
+    <message>
+        <source>SMART Status</source>
+        <translation>SMART 状态</translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>选择目标</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Languages</source>

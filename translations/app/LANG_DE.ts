@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Laufwerk </translation>
+    </message>
+    <message>
+        <source>   Disk Status</source>
+        <translation>   Datenträgerstatus</translation>
+    </message>
+    <message>
+        <source>View the health status of your hard disk</source>
+        <translation>Den Gesundheitszustand Ihrer Festplatte anzeigen</translation>
+    </message>
+    <message>
+        <source>   SMART Status</source>
+        <translation>   SMART-Status</translation>
+    </message>
+    <message>
+        <source>Detailed SMART status of the hard disk</source>
+        <translation>Ausführlicher SMART-Status der Festplatte</translation>
+    </message>
+    <message>
+        <source>   Disk Partition</source>
+        <translation>   Partitionen</translation>
+    </message>
+    <message>
+        <source>View description of partitions in your hard disk</source>
+        <translation>Die Partitionen Ihrer Festplatte anzeigen</translation>
+    </message>
+    <message>
+        <source>   Scan Disk</source>
+        <translation>   Laufwerk prüfen</translation>
+    </message>
+    <message>
+        <source>Scan your hard disk for bad sectors</source>
+        <translation>Ihre Festplatte auf fehlerhafte Sektoren prüfen</translation>
+    </message>
+    <message>
+        <source>   Clone Disk</source>
+        <translation>   Laufwerk klonen</translation>
+    </message>
+    <message>
+        <source>Clone hard disk to avoid impending disk issues</source>
+        <translation>Festplatte klonen, um drohenden Datenträgerproblemen vorzubeugen</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Bericht speichern</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>Grafik speichern</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Hilfe zu Varnel Kestrix anzeigen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Info</translation>
+    </message>
+    <message>
+        <source>  Serial Number </source>
+        <translation>  Seriennummer </translation>
+    </message>
+    <message>
+        <source>SMART Status</source>
+        <translation>SMART-Status</translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Ziel auswählen</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Languages</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Schijfstation </translation>
+    </message>
+    <message>
+        <source>   Disk Status</source>
+        <translation>   Schijfstatus</translation>
+    </message>
+    <message>
+        <source>View the health status of your hard disk</source>
+        <translation>De gezondheid van uw harde schijf bekijken</translation>
+    </message>
+    <message>
+        <source>   SMART Status</source>
+        <translation>   SMART-status</translation>
+    </message>
+    <message>
+        <source>Detailed SMART status of the hard disk</source>
+        <translation>Uitgebreide SMART-status van de harde schijf</translation>
+    </message>
+    <message>
+        <source>   Disk Partition</source>
+        <translation>   Partities</translation>
+    </message>
+    <message>
+        <source>View description of partitions in your hard disk</source>
+        <translation>Beschrijving van de partities op uw harde schijf bekijken</translation>
+    </message>
+    <message>
+        <source>   Scan Disk</source>
+        <translation>   Schijf scannen</translation>
+    </message>
+    <message>
+        <source>Scan your hard disk for bad sectors</source>
+        <translation>Uw harde schijf scannen op slechte sectoren</translation>
+    </message>
+    <message>
+        <source>   Clone Disk</source>
+        <translation>   Schijf klonen</translation>
+    </message>
+    <message>
+        <source>Clone hard disk to avoid impending disk issues</source>
+        <translation>Harde schijf klonen om dreigende schijfproblemen te voorkomen</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Rapport opslaan</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>Grafiek opslaan</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Help van Varnel Kestrix bekijken</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Over</translation>
+    </message>
+    <message>
+        <source>  Serial Number </source>
+        <translation>  Serienummer </translation>
+    </message>
+    <message>
+        <source>SMART Status</source>
+        <translation>SMART-status</translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Doel selecteren</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Languages</source>

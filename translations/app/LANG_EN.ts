@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Disk Drive </translation>
+    </message>
+    <message>
+        <source>   Disk Status</source>
+        <translation>   Disk Status</translation>
+    </message>
+    <message>
+        <source>View the health status of your hard disk</source>
+        <translation>View the health status of your hard disk</translation>
+    </message>
+    <message>
+        <source>   SMART Status</source>
+        <translation>   SMART Status</translation>
+    </message>
+    <message>
+        <source>Detailed SMART status of the hard disk</source>
+        <translation>Detailed SMART status of the hard disk</translation>
+    </message>
+    <message>
+        <source>   Disk Partition</source>
+        <translation>   Disk Partition</translation>
+    </message>
+    <message>
+        <source>View description of partitions in your hard disk</source>
+        <translation>View description of partitions in your hard disk</translation>
+    </message>
+    <message>
+        <source>   Scan Disk</source>
+        <translation>   Scan Disk</translation>
+    </message>
+    <message>
+        <source>Scan your hard disk for bad sectors</source>
+        <translation>Scan your hard disk for bad sectors</translation>
+    </message>
+    <message>
+        <source>   Clone Disk</source>
+        <translation>   Clone Disk</translation>
+    </message>
+    <message>
+        <source>Clone hard disk to avoid impending disk issues</source>
+        <translation>Clone hard disk to avoid impending disk issues</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Save Report</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>Save Graph</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>View Varnel Kestrix help document</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>  Serial Number </source>
+        <translation>  Serial Number </translation>
+    </message>
+    <message>
+        <source>SMART Status</source>
+        <translation>SMART Status</translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Select Destination</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Languages</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Disque </translation>
+    </message>
+    <message>
+        <source>   Disk Status</source>
+        <translation>   État du disque</translation>
+    </message>
+    <message>
+        <source>View the health status of your hard disk</source>
+        <translation>Afficher l&apos;état de santé de votre disque dur</translation>
+    </message>
+    <message>
+        <source>   SMART Status</source>
+        <translation>   État SMART</translation>
+    </message>
+    <message>
+        <source>Detailed SMART status of the hard disk</source>
+        <translation>État SMART détaillé du disque dur</translation>
+    </message>
+    <message>
+        <source>   Disk Partition</source>
+        <translation>   Partitions</translation>
+    </message>
+    <message>
+        <source>View description of partitions in your hard disk</source>
+        <translation>Afficher la description des partitions de votre disque dur</translation>
+    </message>
+    <message>
+        <source>   Scan Disk</source>
+        <translation>   Analyser le disque</translation>
+    </message>
+    <message>
+        <source>Scan your hard disk for bad sectors</source>
+        <translation>Rechercher les secteurs défectueux de votre disque dur</translation>
+    </message>
+    <message>
+        <source>   Clone Disk</source>
+        <translation>   Cloner le disque</translation>
+    </message>
+    <message>
+        <source>Clone hard disk to avoid impending disk issues</source>
+        <translation>Cloner le disque dur pour prévenir des problèmes imminents</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Enregistrer le rapport</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>Enregistrer le graphique</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Afficher l&apos;aide de Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>  Serial Number </source>
+        <translation>  Numéro de série </translation>
+    </message>
+    <message>
+        <source>SMART Status</source>
+        <translation>État SMART</translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Sélectionner la destination</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Languages</source>

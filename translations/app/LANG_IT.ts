@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Unità disco </translation>
+    </message>
+    <message>
+        <source>   Disk Status</source>
+        <translation>   Stato del disco</translation>
+    </message>
+    <message>
+        <source>View the health status of your hard disk</source>
+        <translation>Visualizza lo stato di salute del disco rigido</translation>
+    </message>
+    <message>
+        <source>   SMART Status</source>
+        <translation>   Stato SMART</translation>
+    </message>
+    <message>
+        <source>Detailed SMART status of the hard disk</source>
+        <translation>Stato SMART dettagliato del disco rigido</translation>
+    </message>
+    <message>
+        <source>   Disk Partition</source>
+        <translation>   Partizioni</translation>
+    </message>
+    <message>
+        <source>View description of partitions in your hard disk</source>
+        <translation>Visualizza la descrizione delle partizioni del disco rigido</translation>
+    </message>
+    <message>
+        <source>   Scan Disk</source>
+        <translation>   Scansione disco</translation>
+    </message>
+    <message>
+        <source>Scan your hard disk for bad sectors</source>
+        <translation>Cerca i settori danneggiati del disco rigido</translation>
+    </message>
+    <message>
+        <source>   Clone Disk</source>
+        <translation>   Clona disco</translation>
+    </message>
+    <message>
+        <source>Clone hard disk to avoid impending disk issues</source>
+        <translation>Clona il disco rigido per evitare problemi imminenti</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>Salva rapporto</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>Salva grafico</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Visualizza la guida di Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>  Serial Number </source>
+        <translation>  Numero di serie </translation>
+    </message>
+    <message>
+        <source>SMART Status</source>
+        <translation>Stato SMART</translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Seleziona destinazione</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Languages</source>

@@ -2,6 +2,97 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>MainWindow</name>
+    <message>
+        <source>Disk Drive </source>
+        <translation>디스크 드라이브 </translation>
+    </message>
+    <message>
+        <source>   Disk Status</source>
+        <translation>   디스크 상태</translation>
+    </message>
+    <message>
+        <source>View the health status of your hard disk</source>
+        <translation>하드 디스크의 상태를 확인합니다</translation>
+    </message>
+    <message>
+        <source>   SMART Status</source>
+        <translation>   SMART 상태</translation>
+    </message>
+    <message>
+        <source>Detailed SMART status of the hard disk</source>
+        <translation>하드 디스크의 자세한 SMART 상태</translation>
+    </message>
+    <message>
+        <source>   Disk Partition</source>
+        <translation>   디스크 파티션</translation>
+    </message>
+    <message>
+        <source>View description of partitions in your hard disk</source>
+        <translation>하드 디스크의 파티션 설명을 확인합니다</translation>
+    </message>
+    <message>
+        <source>   Scan Disk</source>
+        <translation>   디스크 검사</translation>
+    </message>
+    <message>
+        <source>Scan your hard disk for bad sectors</source>
+        <translation>하드 디스크의 불량 섹터를 검사합니다</translation>
+    </message>
+    <message>
+        <source>   Clone Disk</source>
+        <translation>   디스크 복제</translation>
+    </message>
+    <message>
+        <source>Clone hard disk to avoid impending disk issues</source>
+        <translation>임박한 디스크 문제에 대비해 하드 디스크를 복제합니다</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>뒤로</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>보고서 저장</translation>
+    </message>
+    <message>
+        <source>Save Graph</source>
+        <translation>그래프 저장</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>중지</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Varnel Kestrix 도움말 보기</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>  Serial Number </source>
+        <translation>  일련 번호 </translation>
+    </message>
+    <message>
+        <source>SMART Status</source>
+        <translation>SMART 상태</translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>대상 선택</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Languages</source>

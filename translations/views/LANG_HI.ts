@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
+    <name>DiskPartition</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>क्रम संख्या</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>क्षमता</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>इंटरफ़ेस का प्रकार</translation>
+    </message>
+    <message>
+        <source>Disk Partition</source>
+        <translation>डिस्क विभाजन</translation>
+    </message>
+    <message>
+        <source>Partition Details</source>
+        <translation>विभाजन का विवरण</translation>
+    </message>
+</context>
+<context>
     <name>DiskStatus</name>
     <message>
         <source>Disk Details</source>
@@ -58,6 +81,48 @@
     <message>
         <source>Not Supported</source>
         <translation>समर्थित नहीं</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>विफल</translation>
+    </message>
+</context>
+<context>
+    <name>DonutChartView</name>
+    <message>
+        <source>Disk </source>
+        <translation>डिस्क </translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatus</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>क्रम संख्या</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>क्षमता</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>इंटरफ़ेस का प्रकार</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SMART Status : </source>
+        <translation>SMART स्थिति : </translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>उत्तीर्ण</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>ग्राफ़</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>DiskPartition</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>インターフェイスの種類</translation>
+    </message>
+    <message>
+        <source>Disk Partition</source>
+        <translation>ディスクのパーティション</translation>
+    </message>
+    <message>
+        <source>Partition Details</source>
+        <translation>パーティションの詳細</translation>
+    </message>
+</context>
+<context>
     <name>DiskStatus</name>
     <message>
         <source>Disk Details</source>
@@ -58,6 +81,48 @@
     <message>
         <source>Not Supported</source>
         <translation>非対応</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>異常</translation>
+    </message>
+</context>
+<context>
+    <name>DonutChartView</name>
+    <message>
+        <source>Disk </source>
+        <translation>ディスク </translation>
+    </message>
+</context>
+<context>
+    <name>SmartStatus</name>
+    <message>
+        <source>Serial Number</source>
+        <translation>シリアル番号</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Interface Type</source>
+        <translation>インターフェイスの種類</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>SMART Status : </source>
+        <translation>SMART 状態 : </translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>合格</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <translation>グラフ</translation>
     </message>
     <message>
         <source>Failed</source>

@@ -1,0 +1,93 @@
+// Draws the main window on a machine file into PNG files, for looking at it: one picture per
+// page, one with the menu open and one of the Settings page, per language:
+//   mainwindow_shots <output folder> <VKXTranslation folder> <scale> [codes]
+// Run it under xvfb-run with a screen large enough for the scale (the open menu is a window of
+// its own, so that picture is taken of the screen). $VARNEL_MACHINE names the machine.
+#include "app/AppState.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "app/Startup.h"
+#include "disk/BootDisk.h"
+#include "resources/Pictures.h"
+#include "tools/CloneDisk.h"
+#include "tools/ScanDisk.h"
+#include "ui/Fonts.h"
+#include "ui/Languages.h"
+#include "views/DiskPartition.h"
+#include "views/DiskStatus.h"
+#include "views/SmartStatus.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+void Settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 4) return 2;
+    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
+    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
+    QApplication app(argc, argv);
+    VkInitResources();
+    gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    const QString qmDir = QString::fromLocal8Bit(argv[2]);
+    QDir().mkpath(out);
+    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
+    LoadDiskTables();
+    for (const LanguageEntry& language : kLanguages) {
+        const QString code = QLatin1String(language.code);
+        if (!wanted.contains(code)) continue;
+        QTranslator translator;
+        translator.load(QStringLiteral("LANG_") + code, qmDir + '/' + code);
+        app.installTranslator(&translator);
+        SetUiLanguage(language.settingsNumber);
+        SubstituteInterfaceFonts(language.settingsNumber);
+        gApp.UiScale = scale;
+        BootDiskFound = false;
+        const QString suffix = QStringLiteral("_%1_%2.png").arg(code, QString::number(scale, 'f', 2));
+
+        auto* window = new MainWindow();
+        window->move(0, 0);
+        window->show();
+        Settle();
+        QWidget* const pages[] = {window->m_pDiskStatus, window->m_pSmartStatus, window->m_pDiskPartition,
+                                  window->m_pScanDisk, window->m_pCloneDisk};
+        const char* const names[] = {"DiskStatus", "SmartStatus", "DiskPartition", "ScanDisk", "CloneDisk"};
+        for (int shown = 0; shown < 5; ++shown) {
+            for (QWidget* page : pages) page->setVisible(page == pages[shown]);
+            Settle();
+            window->grab().save(out + QStringLiteral("/MainWindow_") + names[shown] + suffix);
+        }
+        for (QWidget* page : pages) page->setVisible(page == pages[0]);
+
+        QTimer::singleShot(400, [&] {
+            QApplication::primaryScreen()->grabWindow(0, 0, 0, window->width(), window->height())
+                .save(out + QStringLiteral("/MainWindow_Menu") + suffix);
+            window->m_pMenuButton->menu()->close();
+        });
+        window->m_pMenuButton->showMenu();  // returns when the menu closes
+
+        window->m_pSettings->show();
+        Settle();
+        window->m_pSettings->grab().save(out + QStringLiteral("/Settings") + suffix);
+        window->m_pSettings->hide();
+        window->hide();
+        app.removeTranslator(&translator);
+    }
+    return 0;
+}

@@ -1,0 +1,243 @@
+// The SMART Status and Disk Partition pages as built: their named widgets and members, their
+// rows at the display scale, a language change that lays them out again, and the ring chart.
+#include "app/AppState.h"
+#include "app/GlobalApp.h"
+#include "disk/SmartReport.h"
+#include "tests/support/LanguageChange.h"
+#include "ui/Languages.h"
+#include "views/DiskPartition.h"
+#include "views/DonutChart.h"
+#include "views/SmartStatus.h"
+#include "views/ViewState.h"
+
+#include <QChartView>
+#include <QHeaderView>
+#include <QImage>
+#include <QScrollArea>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+
+QLabel* Label(QWidget* page, const char* name) { return page->findChild<QLabel*>(QLatin1String(name)); }
+
+}  // namespace
+
+class ViewPagesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        gApp.UiScale = 1.0f;
+        SetUiLanguage(LanguageEnglish);
+        gApp.IsNvmeDisk = false;
+        SmartPassed = false;
+        NoPartitionData = false;
+    }
+
+    void smartStatusHasItsWidgetsAndMembers() {
+        QWidget frame;
+        auto* page = new SmartStatus(&frame);
+        QCOMPARE(page->objectName(), QStringLiteral("m_pSmartWgt"));
+        for (const char* name : {"SerialNunValueLbl", "SerialNumberLbl", "CapacityLbl", "CapcityValLbl", "InterfaceLbl",
+                                 "InterfaceValLbl", "DitaledFrame", "ImageLabel", "TreeStringLbl", "SmartResultLabel",
+                                 "GraphLabel", "AttributeNameLabel"})
+            QVERIFY2(Label(page, name), name);
+        QVERIFY(page->findChild<QPushButton*>(QStringLiteral("SaveReportButton"))->isHidden());
+        QVERIFY(page->m_pAttributeTree && page->isAncestorOf(page->m_pAttributeTree));
+        QVERIFY(page->m_pTitleLabel && page->m_pTitleLabel->parent() == page->ImageLabel);
+        QVERIFY(page->m_pTitleLabel->isHidden());
+        QVERIFY(GraphView && page->isAncestorOf(GraphView));
+        QCOMPARE(GraphView->size(), QSize(700, 220));
+        QCOMPARE(page->palette().color(QPalette::Window), QColor(Qt::white));
+        QVERIFY(page->autoFillBackground());
+        QCOMPARE(page->TreeStringLbl->text(), QStringLiteral("SMART Status : "));
+        delete page;
+        QVERIFY(!GraphView);
+    }
+
+    void attributeTreeHeaders() {
+        QWidget frame;
+        SmartStatus page(&frame);
+        QTreeWidget* tree = page.m_pAttributeTree;
+        QCOMPARE(tree->columnCount(), 12);
+        QCOMPARE(tree->headerItem()->text(0), QStringLiteral("     ID"));
+        QCOMPARE(tree->headerItem()->text(11), QStringLiteral("Overall Status"));
+        for (int c = 7; c <= 11; ++c) QVERIFY(tree->isColumnHidden(c));
+        QCOMPARE(tree->header()->sectionSize(1), 150);
+        QCOMPARE(tree->header()->height(), 28);
+        QCOMPARE(tree->focusPolicy(), Qt::NoFocus);
+
+        gApp.IsNvmeDisk = true;
+        ChangeLanguage(&page, LanguageEnglish);
+        QCOMPARE(tree->headerItem()->text(2), QStringLiteral("Values"));
+    }
+
+    void headerFontSizeByScaleAndLanguage_data() {
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("rule");
+        QTest::newRow("1") << 1.0f << int(LanguageEnglish) << "font-size: 14px";
+        QTest::newRow("1.25") << 1.25f << int(LanguageGerman) << "font-size: 18px";
+        QTest::newRow("1.25 IT") << 1.25f << int(LanguageItalian) << "font-size: 17px";
+        QTest::newRow("1.5 KO") << 1.5f << int(LanguageKorean) << "font-size: 21px";
+        QTest::newRow("2") << 2.0f << int(LanguageEnglish) << "font-size: 25px";
+        QTest::newRow("3") << 3.0f << int(LanguageEnglish) << "font-size: 28px";
+        QTest::newRow("1.75") << 1.75f << int(LanguageEnglish) << "";
+    }
+    void headerFontSizeByScaleAndLanguage() {
+        QFETCH(float, scale);
+        QFETCH(int, language);
+        QFETCH(QString, rule);
+        const QString sheet = AttributeHeaderStyle(scale, UiLang(language));
+        QVERIFY(sheet.startsWith(QStringLiteral("QHeaderView::section{color : #000000}")));
+        QVERIFY(sheet.endsWith(QStringLiteral(".QTreeWidget{ border: 1px solid #e0d0e0;}")));
+        if (rule.isEmpty())
+            QVERIFY(!sheet.contains(QStringLiteral("font-size")));
+        else
+            QVERIFY2(sheet.contains(rule), qPrintable(sheet));
+    }
+
+    // The caption's width by language, at the scale; a language change lays it out again.
+    void smartStatusRows_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<float>("scale");
+        QTest::addColumn<int>("captionWidth");
+        QTest::newRow("EN 1") << int(LanguageEnglish) << 1.0f << 112;
+        QTest::newRow("CN 1") << int(LanguageChinese) << 1.0f << 191;
+        QTest::newRow("DU 1.25") << int(LanguageDutch) << 1.25f << 137;
+        QTest::newRow("HI 1.5") << int(LanguageHindi) << 1.5f << 165;
+    }
+    void smartStatusRows() {
+        QFETCH(int, language);
+        QFETCH(float, scale);
+        QFETCH(int, captionWidth);
+        gApp.UiScale = scale;
+        QWidget frame;
+        SmartStatus page(&frame);
+        ChangeLanguage(&page, language);
+        QCOMPARE(page.TreeStringLbl->size(), QSize(captionWidth, int(21 * scale)));
+        QCOMPARE(page.SerialNunValueLbl->size(), QSize(int(210 * scale), int(25 * scale)));
+        QCOMPARE(page.DitaledFrame->size(), QSize(int(450 * scale), int(96 * scale)));
+    }
+
+    void smartStatusLanguageChangeRetextsVerdict() {
+        QWidget frame;
+        SmartStatus page(&frame);
+        SmartPassed = true;
+        ChangeLanguage(&page, LanguageEnglish);
+        QCOMPARE(page.SmartResultLabel->text(), QStringLiteral("Passed"));
+        QCOMPARE(page.GraphLabel->text(), QStringLiteral("Graph"));
+        SmartPassed = false;
+        ChangeLanguage(&page, LanguageEnglish);
+        QCOMPARE(page.SmartResultLabel->text(), QStringLiteral("Failed"));
+        QVERIFY(page.GraphLabel->text().isEmpty());
+    }
+
+    void diskPartitionHasItsWidgetsAndMembers() {
+        QWidget frame;
+        DiskPartition page(&frame);
+        QCOMPARE(page.objectName(), QStringLiteral("m_pDiskPartitionWgt"));
+        for (const char* name : {"SerialNunValueLbl", "SerialNumberLbl", "CapacityLbl", "CapcityValLbl", "InterfaceLbl",
+                                 "InterfaceValLbl", "DitaledFrame", "DiskPartitionLbl", "TreeStringLbl"})
+            QVERIFY2(Label(&page, name), name);
+        QVERIFY(page.InterfaceLbl->isHidden() && page.InterfaceValLbl->isHidden());
+        QVERIFY(page.m_listSliceValues.isEmpty());
+        QVERIFY(page.m_pDonutData && page.m_pDonutStyle && page.m_pDonutChart);
+        QCOMPARE(page.m_pDonutData->Inset(), 20);
+        QVERIFY(page.m_pDonutData->UsePalette());
+        QVERIFY(page.m_pDonutStyle->ChartAtLeft());
+        QCOMPARE(page.m_pDonutChart->minimumSize(), QSize(300, 143));
+        QVERIFY(page.isAncestorOf(page.m_pDonutChart));
+        QVERIFY(page.m_pRowsArea && page.m_pRowsArea->widget() == page.m_pRowsWidget);
+        QVERIFY(page.m_pRowsLayout && !page.m_pRowsLayout->parent());
+        QVERIFY(!page.m_pNoPartitionLabel);
+        QCOMPARE(int(std::size(page.m_pRowFrame)), 40);
+        QCOMPARE(int(std::size(page.m_pRowLabels)), 9);
+        QCOMPARE(int(std::size(page.m_pRowLabels[0])), 40);
+        QCOMPARE(page.palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(page.DiskPartitionLbl->text(), QStringLiteral("Disk Partition"));
+        QCOMPARE(page.TreeStringLbl->text(), QStringLiteral("Partition Details"));
+    }
+
+    void diskPartitionRowsAreOneSet_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("EN") << int(LanguageEnglish);
+        QTest::newRow("JA") << int(LanguageJapanese);
+    }
+    void diskPartitionRowsAreOneSet() {
+        QFETCH(int, language);
+        gApp.UiScale = 1.25f;
+        QWidget frame;
+        DiskPartition page(&frame);
+        ChangeLanguage(&page, language);
+        QCOMPARE(page.DitaledFrame->size(), QSize(562, 120));
+        QCOMPARE(page.DiskPartitionLbl->height(), 31);
+        QCOMPARE(page.TreeStringLbl->height(), 50);
+        QCOMPARE(page.SerialNunValueLbl->height(), 25);
+    }
+
+    // Sweeps in sixteenths of a degree: each slice truncated on its own.
+    void ringSpans_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<QList<int>>("spans");
+        QTest::newRow("one") << QList<double>{465.8} << QList<int>{5760};
+        QTest::newRow("three equal") << QList<double>{1, 1, 1} << QList<int>{1920, 1920, 1920};
+        QTest::newRow("seven equal") << QList<double>{2, 2, 2, 2, 2, 2, 2} << QList<int>{822, 822, 822, 822, 822, 822, 822};
+        QTest::newRow("one and three") << QList<double>{1, 3} << QList<int>{1440, 4320};
+    }
+    void ringSpans() {
+        QFETCH(QList<double>, values);
+        QFETCH(QList<int>, spans);
+        DonutChartData data;
+        for (double v : values) data.AddSlice(v, QString(), QString());
+        QCOMPARE(data.SliceCount(), values.size());
+        for (int i = 0; i < values.size(); ++i) QCOMPARE(data.SpanOf(data.SliceAt(i).value), spans.at(i));
+        data.Clear();
+        QCOMPARE(data.SliceCount(), 0);
+        QCOMPARE(data.Total(), 0.0);
+    }
+
+    void ringPaletteWrapsAfterThirteen() {
+        DonutChartData data;
+        data.SetBaseColour(QColor(255, 0, 0));
+        QCOMPARE(data.SliceColour(0), QColor(255, 0, 0));
+        data.SetUsePalette(true);
+        QCOMPARE(data.SliceColour(0), QColor(29, 207, 250));
+        QCOMPARE(data.SliceColour(12), QColor(204, 0, 0));
+        QCOMPARE(data.SliceColour(13), data.SliceColour(0));
+    }
+
+    void ringSquareOfTheLeftHalf() {
+        QCOMPARE(DonutRingSquare(300, 286), QRectF(7, 0, 286, 286));
+        QCOMPARE(DonutRingSquare(300, 286).adjusted(20, 20, -20, -20).width(), 246.0);
+    }
+
+    // A full ring in palette colour 0, grey while the placeholder is shown; white in the hole.
+    void ringDrawing() {
+        DonutChartData data;
+        data.SetInset(20);
+        data.SetUsePalette(true);
+        DonutChartStyle style;
+        DonutChartView view(&data, &style);
+        view.resize(600, 286);
+        data.AddSlice(12, QString(), QString());
+        view.RenderChart();
+        const QImage* image = view.CachedImage();
+        QVERIFY(image);
+        QCOMPARE(image->size(), QSize(600, 286));
+        // Ring square (7, 0) 286 drawn 10 right: its ring at mid height, 30 pixels in from the left.
+        QCOMPARE(QColor(image->pixel(10 + 7 + 30, 143)), QColor(29, 207, 250));
+        QCOMPARE(QColor(image->pixel(10 + 150, 143)), QColor(Qt::white));
+        QCOMPARE(QColor(image->pixel(590, 143)), QColor(Qt::white));
+        NoPartitionData = true;
+        view.RenderChart();
+        QCOMPARE(QColor(view.CachedImage()->pixel(10 + 7 + 30, 143)), QColor(188, 188, 188));
+        view.show();
+        view.resize(400, 200);
+        QCOMPARE(view.CachedImage()->size(), QSize(400, 200));
+    }
+};
+
+QTEST_MAIN(ViewPagesTest)
+#include "tst_pages.moc"

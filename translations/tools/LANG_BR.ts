@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>Detalhes do disco</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>Disco de origem</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>Disco de destino</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>Número do modelo : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>Versão do firmware : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>Capacidade           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>Total de setores	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>Capacidade           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Selecionar destino</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Verificar disco</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Tamanho do disco</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>Total de setores</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>Tamanho do bloco</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  Processados</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  Setores defeituosos</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  Em processo</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autoteste curto</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autoteste estendido</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>Executa uma verificação de superfície no disco selecionado para identificar se ele tem setores defeituosos.</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>Este teste verifica o desempenho elétrico e mecânico do dispositivo e as operações de leitura e gravação em uma parte do disco. Pode levar alguns minutos.</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>Este teste é igual ao autoteste curto, com um exame completo da superfície do disco. Pode levar algumas horas.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Número do modelo:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de série:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>Nome do teste:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Decorrido:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>Restante:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo restante</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>Tempo decorrido</translation>
+    </message>
+</context>
+</TS>

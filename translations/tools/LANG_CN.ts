@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>磁盘详细信息</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>源磁盘</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>目标磁盘</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>型号 : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>固件版本 : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>容量           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>总扇区数	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>容量           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>选择目标</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>扫描磁盘</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>磁盘大小</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>扇区总数</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>块大小</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  已处理</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  坏扇区</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  正在处理</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>简短自检</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>扩展自检</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>对所选磁盘执行表面扫描，检查磁盘是否有坏扇区。</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>检查设备的电气和机械性能，以及磁盘部分区域的读写操作。此测试可能需要几分钟才能完成。</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>与简短自检相同，并检查整个磁盘表面。此测试可能需要几个小时才能完成。</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>型号:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>序列号:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>测试名称:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>已用时间:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>剩余时间:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>剩余时间</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>已用时间</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>Datenträgerdetails</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>Quelldatenträger</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>Zieldatenträger</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>Modellnummer : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>Firmware-Version : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>Kapazität           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>Sektoren gesamt	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>Kapazität           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Ziel auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Datenträger prüfen</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Datenträgergröße</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>Sektoren gesamt</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>Blockgröße</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  Verarbeitet</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  Defekte Sektoren</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  In Arbeit</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Kurzer Selbsttest</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Erweiterter Selbsttest</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>Führt einen Oberflächenscan des gewählten Datenträgers durch, um festzustellen, ob er defekte Sektoren hat.</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>Dieser Test prüft die elektrische und mechanische Leistung des Geräts sowie Lese- und Schreibvorgänge auf einem Teil des Datenträgers. Er kann einige Minuten dauern.</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>Dieser Test entspricht dem kurzen Selbsttest und prüft zusätzlich die gesamte Oberfläche des Datenträgers. Er kann bis zu einigen Stunden dauern.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Modellnummer:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>Testname:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Vergangen:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>Verbleibend:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Restzeit</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>Vergangene Zeit</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>Schijfgegevens</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>Bronschijf</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>Doelschijf</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>Modelnummer : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>Firmwareversie : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>Capaciteit           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>Totaal sectoren	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>Capaciteit           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Doel kiezen</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Schijf scannen</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Schijfgrootte</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>Totaal aantal sectoren</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>Blokgrootte</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  Verwerkt</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  Slechte sectoren</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  Bezig</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Korte zelftest</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Uitgebreide zelftest</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>Voert een oppervlaktescan uit op de gekozen schijf om na te gaan of de schijf slechte sectoren heeft.</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>Deze test controleert de elektrische en mechanische prestaties van het apparaat en het lezen en schrijven op een deel van de schijf. De test kan enkele minuten duren.</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>Deze test is gelijk aan de korte zelftest, met daarnaast een controle van het volledige schijfoppervlak. De test kan enkele uren duren.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Modelnummer:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Serienummer:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>Testnaam:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Verstreken:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>Resterend:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Resterende tijd</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>Verstreken tijd</translation>
+    </message>
+</context>
+</TS>

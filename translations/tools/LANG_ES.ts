@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>Detalles del disco</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>Disco de origen</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>Disco de destino</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>Número de modelo : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>Versión de firmware : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>Capacidad           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>Sectores totales	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>Capacidad           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Seleccionar destino</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Examinar disco</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Tamaño del disco</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>Sectores totales</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>Tamaño de bloque</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  Procesados</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  Sectores dañados</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  En proceso</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autoprueba corta</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autoprueba extendida</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>Realiza un análisis de superficie del disco seleccionado para detectar si tiene sectores dañados.</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>Esta prueba comprueba el rendimiento eléctrico y mecánico del dispositivo y las operaciones de lectura y escritura en una parte del disco. Puede tardar unos minutos.</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>Esta prueba es como la autoprueba corta, pero examina además toda la superficie del disco. Puede tardar varias horas.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Número de modelo:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>Nombre de la prueba:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Transcurrido:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>Restante:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tiempo restante</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>Tiempo transcurrido</translation>
+    </message>
+</context>
+</TS>

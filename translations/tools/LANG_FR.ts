@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>Détails du disque</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>Disque source</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>Disque cible</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>Numéro de modèle : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>Version du micrologiciel : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>Capacité           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>Total des secteurs	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>Capacité           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Choisir la destination</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Analyser le disque</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Taille du disque</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>Nombre total de secteurs</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>Taille de bloc</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  Traités</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  Secteurs défectueux</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  En cours</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autotest court</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autotest étendu</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>Effectue une analyse de surface du disque sélectionné pour déterminer s'il comporte des secteurs défectueux.</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>Ce test vérifie les performances électriques et mécaniques de l'appareil ainsi que les lectures et écritures sur une partie du disque. Il peut durer quelques minutes.</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>Ce test reprend l'autotest court et examine en plus toute la surface du disque. Il peut durer plusieurs heures.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Numéro de modèle :</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>Nom du test :</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Écoulé :</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>Restant :</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>Temps écoulé</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>Dettagli del disco</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>Disco di origine</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>Disco di destinazione</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>Numero di modello : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>Versione firmware : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>Capacità           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>Settori totali	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>Capacità           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>Seleziona destinazione</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Scansione disco</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>Dimensione disco</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>Settori totali</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>Dimensione blocco</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  Elaborati</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  Settori danneggiati</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  In corso</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autotest breve</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autotest esteso</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>Esegue una scansione della superficie del disco selezionato per verificare se contiene settori danneggiati.</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>Questo test verifica le prestazioni elettriche e meccaniche del dispositivo e le operazioni di lettura/scrittura su una parte del disco. Può richiedere alcuni minuti.</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>Questo test equivale all'autotest breve con in più l'esame completo della superficie del disco. Può richiedere alcune ore.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Numero di modello:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>Nome del test:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>Trascorso:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>Rimanente:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>Tempo rimanente</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>Tempo trascorso</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>ディスクの詳細</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>コピー元</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>コピー先</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>モデル番号 : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>ファームウェア : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>容量           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>総セクター数	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>容量           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>コピー先を選択</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>ディスクのスキャン</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>総セクター数</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>ブロック長</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  処理済み</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  不良箇所</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  処理中</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>短時間セルフテスト</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>拡張セルフテスト</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>選択したディスクの表面をスキャンし、不良セクターがあるかどうかを調べます。</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>デバイスの電気的・機械的な性能と、ディスクの一部での読み書きを確認します。完了まで数分かかることがあります。</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>短時間セルフテストに加えて、ディスクの表面全体を検査します。完了まで数時間かかることがあります。</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>モデル番号:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>シリアル番号:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>テスト名:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>経過:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>残り:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>残り時間</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>経過時間</translation>
+    </message>
+</context>
+</TS>

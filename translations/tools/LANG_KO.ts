@@ -1,0 +1,130 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="en">
+<context>
+    <name>CloneDisk</name>
+    <message>
+        <source>Disk Details</source>
+        <translation>디스크 세부 정보</translation>
+    </message>
+    <message>
+        <source>Source Disk</source>
+        <translation>원본 디스크</translation>
+    </message>
+    <message>
+        <source>Target Disk</source>
+        <translation>대상 디스크</translation>
+    </message>
+    <message>
+        <source>Remaining Time</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Model Number : </source>
+        <translation>모델 번호 : </translation>
+    </message>
+    <message>
+        <source>Firmware Revision : </source>
+        <translation>펌웨어 버전 : </translation>
+    </message>
+    <message>
+        <source>Capacity           : </source>
+        <translation>용량           : </translation>
+    </message>
+    <message>
+        <source>Total Sector	   : </source>
+        <translation>총 섹터 수	   : </translation>
+    </message>
+    <message>
+        <source>Capacity           :  </source>
+        <translation>용량           :  </translation>
+    </message>
+    <message>
+        <source>Select Destination</source>
+        <translation>대상 선택</translation>
+    </message>
+</context>
+<context>
+    <name>ScanDisk</name>
+    <message>
+        <source>Scan Disk</source>
+        <translation>디스크 검사</translation>
+    </message>
+    <message>
+        <source>Disk Size</source>
+        <translation>디스크 크기</translation>
+    </message>
+    <message>
+        <source>Total Sectors</source>
+        <translation>총 섹터 수</translation>
+    </message>
+    <message>
+        <source>Block Size</source>
+        <translation>블록 크기</translation>
+    </message>
+    <message>
+        <source>  Processed</source>
+        <translation>  처리됨</translation>
+    </message>
+    <message>
+        <source>  Bad Sectors</source>
+        <translation>  배드 섹터</translation>
+    </message>
+    <message>
+        <source>  Processing</source>
+        <translation>  처리 중</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>짧은 자체 테스트</translation>
+    </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>확장 자체 테스트</translation>
+    </message>
+    <message>
+        <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
+        <translation>선택한 디스크의 표면을 검사하여 배드 섹터가 있는지 확인합니다.</translation>
+    </message>
+    <message>
+        <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
+        <translation>장치의 전기적·기계적 성능과 디스크 일부의 읽기/쓰기 동작을 확인합니다. 완료하는 데 몇 분 정도 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
+        <translation>짧은 자체 테스트에 디스크 표면 전체 검사가 더해진 테스트입니다. 완료하는 데 몇 시간이 걸릴 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>모델 번호:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>일련 번호:</translation>
+    </message>
+    <message>
+        <source>Test Name:</source>
+        <translation>테스트 이름:</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>상태:</translation>
+    </message>
+    <message>
+        <source>Elapsed:</source>
+        <translation>경과:</translation>
+    </message>
+    <message>
+        <source>Remaining:</source>
+        <translation>남음:</translation>
+    </message>
+    <message>
+        <source>Time Remaining</source>
+        <translation>남은 시간</translation>
+    </message>
+    <message>
+        <source>Time Elapsed</source>
+        <translation>경과 시간</translation>
+    </message>
+</context>
+</TS>
