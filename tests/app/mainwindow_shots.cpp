@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
 #include "resources/Pictures.h"
 #include "tools/CloneDisk.h"
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+    // The window's start looks for the tray monitor: pictures never start the real one.
+    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
     const QString out = QString::fromLocal8Bit(argv[1]);
     const QString qmDir = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(out);
