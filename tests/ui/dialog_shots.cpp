@@ -60,6 +60,14 @@ int main(int argc, char** argv) {
                      p->label_2->setText(QStringLiteral("No bad sectors were found."));
                      return std::unique_ptr<QWidget>(std::move(p));
                  }},
+                {"InfoDialogClass_Busy", [] {
+                     // The main window's notice while a clone runs, its longest texts.
+                     auto p = std::make_unique<InfoDialogClass>();
+                     p->HeaderLabel->setText(QCoreApplication::translate("MainWindow", "Clone Disk"));
+                     p->label->setText(QCoreApplication::translate("MainWindow", "Cloning process running."));
+                     p->label_2->setText(QCoreApplication::translate("MainWindow", "Please halt the clone process to exit."));
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
                 {"CloneWarning", [] {
                      auto p = std::make_unique<CloneWarning>();
                      p->SourceNameLbl->setText(QStringLiteral("Source: Torvane HD2000"));

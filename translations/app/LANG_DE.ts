@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Please halt the clone process to exit.</source>
-        <translation>Bitte halten Sie den Klonvorgang an, um das Programm zu beenden.</translation>
+        <translation>Zum Beenden bitte den Klonvorgang anhalten.</translation>
     </message>
     <message>
         <source>Scan Disk</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Please halt the scan process to exit.</source>
-        <translation>Bitte halten Sie die Prüfung an, um das Programm zu beenden.</translation>
+        <translation>Zum Beenden bitte die Prüfung anhalten.</translation>
     </message>
     <message>
         <source>Clone Running.</source>
