@@ -1,11 +1,16 @@
 // The main window as built on a described machine: sizes at the display scales, faces by image
 // tier, the drive boxes and the system disk's row, the start page and the wiring table.
+#include "MainWindowFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowLooks.h"
 #include "app/MainWindowWiring.h"
 #include "app/Startup.h"
+#include "app/SettingsStore.h"
+#include "app/TrayMonitorControl.h"
+#include "platform/SettingsFile.h"
+#include "app/WaitClass.h"
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "resources/Pictures.h"
@@ -23,6 +28,7 @@
 
 #include <QLayout>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -61,22 +67,19 @@ class MainWindowTest : public QObject {
         QVERIFY2(machine->Start(&error), qPrintable(error));
     }
 
-    // A window built as the program builds it, at `scale` in `lang`.
     std::unique_ptr<MainWindow> Build(float scale, layout::Lang lang = layout::EN, const QString& argument = QString()) {
-        gApp.UiScale = scale;
-        SetLanguage(lang);
-        LaunchArgument = argument;
-        BootDiskFound = false;
-        LoadDiskTables();
-        return std::make_unique<MainWindow>();
+        return BuildMainWindow(scale, lang, argument);
     }
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        PrepareMainWindowTests(dir, "2560x1400");   // the window fits at every scale tested
+        {
+            platform::SettingsKey key(gApp.SettingsKeyPath);   // tray switch off, first launch over
+            key.setValue(QStringLiteral("ShowTrayIcon"), false);
+            key.setValue(QStringLiteral("FirstTimeLaunch"), true);
+        }
         ThreeDisks();
     }
 
@@ -286,8 +289,11 @@ private slots:
     }
 
     void eachWiringRowConnectedOnce() {
+        QWaitClass splash;   // the sender of the device-change rows
+        splash.m_pFadeInTimer->stop();
         auto w = Build(1.0f);
-        QCOMPARE(int(kMainWindowWiring.size()), 54);
+        auto forget = qScopeGuard([] { WaitClassInstance = nullptr; });
+        QCOMPARE(int(kMainWindowWiring.size()), 56);
         for (const WiringRow& row : kMainWindowWiring) {
             QObject* sender = row.sender(*w);
             QVERIFY2(sender, qPrintable(QString::number(row.number)));
