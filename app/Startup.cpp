@@ -36,7 +36,8 @@ float SetUpDisplayEnvironment(platform::SettingsKey& settings) {
         return 1.0f;
     }
     // Per-monitor DPI awareness has no counterpart here: the framework's scaling is switched off.
-    const float scale = FitDisplayScale(float(platform::PrimaryMonitorDpi()) / 96.0f, platform::PrimaryWorkArea());
+    const platform::MonitorMetrics monitor = platform::PrimaryMonitor();
+    const float scale = FitDisplayScale(float(monitor.dpi) / 96.0f, monitor.workArea);
     qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
     return scale;
 }

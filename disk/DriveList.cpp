@@ -4,6 +4,8 @@
 #include "disk/PartitionWalk.h"
 #include "disk/RefreshThread.h"
 #include "platform/DeviceControl.h"
+#include "platform/HostDisks.h"
+#include "platform/Machine.h"
 #include "platform/Volumes.h"
 
 #include <cstring>
@@ -243,6 +245,9 @@ bool DetectPhysicalDrives(DriveDetection* d) {
             d->RemovableBytesPerSector.insert(n, int(g.BytesPerSector));
         }
     }
+    // Disks there but refused (no root, not in the "disk" group): the debug stream says so once.
+    if (d->FixedDiskCount + d->RemovableDiskCount == 0 && !platform::OnMachineFile())
+        platform::HostDisksReadable(platform::ListHostDisks());
     return d->FixedDiskCount > 0;
 }
 
@@ -377,18 +382,15 @@ public:
     void Install() override { InstallDriveList(set); }
 };
 
-std::unique_ptr<FreshDriveList> BuildFreshDriveListSet() {
+}  // namespace
+
+std::unique_ptr<FreshDriveList> BuildFreshDriveList() {
     auto fresh = std::make_unique<FreshDriveListSet>();
     fresh->set = BuildDriveListSet();
     return fresh;
 }
 
-}  // namespace
-
-void RegisterDriveListRefresh() { BuildFreshDriveList = BuildFreshDriveListSet; }
-
 CCreateDiskDriveList::CCreateDiskDriveList() {
-    RegisterDriveListRefresh();
     DriveListSet empty;
     InstallDriveList(empty);
 }

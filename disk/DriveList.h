@@ -105,13 +105,13 @@ void FreeDriveList(DriveListSet& set);
 // clone-target nodes pointed into the old list and are cleared; the caller selects again.
 void InstallDriveList(DriveListSet& set);
 
+class FreshDriveList;
+// The refresh worker's build: a list built off the GUI thread, installed on the GUI thread.
+std::unique_ptr<FreshDriveList> BuildFreshDriveList();
+
 // The first fixed or removable disk node of gApp's list whose DriveItemId is `driveItemId`; null
 // when there is none. GUI thread.
 DriveListNode* FindDiskNode(int driveItemId);
-
-// Lets the refresh worker build the drive list off the GUI thread and install it on the GUI thread
-// (sets BuildFreshDriveList). The loaders' object below registers it as well.
-void RegisterDriveListRefresh();
 
 // The loaders' object: constructing it frees gApp's list; BuildDriveList builds the new one into gApp.
 class CCreateDiskDriveList {

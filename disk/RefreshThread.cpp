@@ -2,10 +2,10 @@
 
 #include "app/GlobalApp.h"
 #include "disk/DiskInventory.h"
+#include "disk/DriveList.h"
 #include "disk/VolumeInventory.h"
 
 QReadWriteLock InventoryListsLock;
-FreshDriveListBuilder BuildFreshDriveList = nullptr;
 
 struct QRefThreadDevicesLoad::Build {
     std::unique_ptr<FreshDriveList> drives;
@@ -33,7 +33,7 @@ void QRefThreadDevicesLoad::run() {
     QMutexLocker lock(&m_Mutex);
     msleep(m_SettleMs);
     auto build = std::make_unique<Build>();
-    if (BuildFreshDriveList) build->drives = BuildFreshDriveList();
+    build->drives = BuildDrives();
     build->disksBuilt = BuildDiskInfoList(&build->disks);
     build->volumesBuilt = BuildLogicalDiskList(&build->volumes);
     std::unique_ptr<Build> dropped;
@@ -44,6 +44,8 @@ void QRefThreadDevicesLoad::run() {
     }
     emit ListsBuilt();
 }
+
+std::unique_ptr<FreshDriveList> QRefThreadDevicesLoad::BuildDrives() { return BuildFreshDriveList(); }
 
 void QRefThreadDevicesLoad::InstallLists() {
     std::unique_ptr<Build> build;

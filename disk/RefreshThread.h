@@ -16,16 +16,13 @@
 // writing.
 extern QReadWriteLock InventoryListsLock;
 
-// The drive list's part of a rebuild, supplied by the drive list: built on the worker, installed
-// on the GUI thread (freeing the previous list); a list never installed is freed by its destructor.
+// The drive list's part of a rebuild: built on the worker, installed on the GUI thread (freeing
+// the previous list); a list never installed is freed by its destructor.
 class FreshDriveList {
 public:
     virtual ~FreshDriveList() = default;
     virtual void Install() = 0;
 };
-using FreshDriveListBuilder = std::unique_ptr<FreshDriveList> (*)();
-// Null until the drive list registers its builder; the rebuild then leaves the drive list alone.
-extern FreshDriveListBuilder BuildFreshDriveList;
 
 // Time the worker lets the system settle after a device change before it looks.
 constexpr unsigned long kRefreshSettleMs = 2000;
@@ -42,6 +39,8 @@ signals:
 
 protected:
     void run() override;
+    // The drive list's rebuild (BuildFreshDriveList of the drive list); tests replace it.
+    virtual std::unique_ptr<FreshDriveList> BuildDrives();
 
 private slots:
     void InstallLists();

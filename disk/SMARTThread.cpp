@@ -32,18 +32,20 @@ void SMARTThread::run() {
         }
         m_Taken = m_Requested;
         const quint64 request = m_Taken;
+        QString interfaceType;
         {
-            // The read looks the disk's interface up in DiskInfoList: no swap of the lists meanwhile.
+            // Only the lookup needs the lists; a refresh's swap never waits for the tool.
             QReadLocker lists(&InventoryListsLock);
-            ReadDisk(m_RequestedDisk);
+            interfaceType = DiskInterfaceType(m_RequestedDisk);
         }
+        ReadDisk(m_RequestedDisk, interfaceType);
         lock.unlock();
         emit ReadFinished(request);
     }
 }
 
-void SMARTThread::ReadDisk(int disk) {
-    RunSmartctlForDisk(disk);
+void SMARTThread::ReadDisk(int disk, const QString& interfaceType) {
+    RunSmartctlForDisk(disk, interfaceType);
 }
 
 void SMARTThread::AnnounceRead(quint64 request) {

@@ -21,8 +21,8 @@ signals:
 
 protected:
     void run() override;
-    // One read of disk n (RunSmartctlForDisk); tests replace it.
-    virtual void ReadDisk(int disk);
+    // One read of disk n with its interface type (RunSmartctlForDisk); tests replace it.
+    virtual void ReadDisk(int disk, const QString& interfaceType);
 
 private slots:
     void AnnounceRead(quint64 request);

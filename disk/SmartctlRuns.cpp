@@ -9,6 +9,7 @@
 #include "disk/SmartReportText.h"
 #include "platform/Paths.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 const char kSmartReportName[] = "SMART.txt";
@@ -32,7 +33,11 @@ QString DiskInterfaceType(int disk) {
 }
 
 QString SmartctlProgramPath() {
-    if (LaunchSource == QLatin1String("Schedular")) return gApp.SmartctlTempPath;
+    // The tray copies the tool into the temporary folder on its logon start; until that copy is
+    // there, the wrapper beside the programs answers.
+    if (LaunchSource == QLatin1String("Schedular") && !gApp.SmartctlTempPath.isEmpty() &&
+        QFileInfo(gApp.SmartctlTempPath).isExecutable())
+        return gApp.SmartctlTempPath;
     // Always the full path: the shell does not look in the current folder for a bare name.
     return platform::ProgramDir() + QLatin1Char('/') + platform::ExecutableName(QStringLiteral("smartctl64Bit"));
 }
@@ -52,10 +57,12 @@ void RunInto(const QString& reportPath, const QString& deviceArgument) {
 
 }  // namespace
 
-void RunSmartctlForDisk(int disk) {
+void RunSmartctlForDisk(int disk) { RunSmartctlForDisk(disk, DiskInterfaceType(disk)); }
+
+void RunSmartctlForDisk(int disk, const QString& interfaceType) {
     SmartReportPath = ReportPath(QLatin1String(kSmartReportName));
     ReportLock lock(SmartReportPath);
-    SmartDeviceArg = SmartctlDeviceArgument(disk, DiskInterfaceType(disk));
+    SmartDeviceArg = SmartctlDeviceArgument(disk, interfaceType);
     qCDebug(lcSmart) << SmartDeviceArg;
     RunInto(SmartReportPath, SmartDeviceArg);
 }

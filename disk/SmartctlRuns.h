@@ -14,7 +14,7 @@ QString SmartctlDeviceArgument(int disk, const QString& interfaceType);
 QString DiskInterfaceType(int disk);
 
 // The tool to run: the temporary copy when the tray's last start came from the logon task
-// ("Schedular"), else the wrapper in the program folder.
+// ("Schedular") and that copy is there, else the wrapper in the program folder.
 QString SmartctlProgramPath();
 
 // The whole command line for RunSilent: program " -a " device argument " >> " report path,
@@ -24,6 +24,8 @@ QString SmartctlCommandLine(const QString& deviceArgument, const QString& report
 // The worker's run: sets SmartReportPath and SmartDeviceArg, runs the tool and leaves the report
 // for the caller to parse.
 void RunSmartctlForDisk(int disk);
+// The same with the disk's interface type already looked up (no read of DiskInfoList).
+void RunSmartctlForDisk(int disk, const QString& interfaceType);
 
 // Runs the tool for the disk, then DetectNvmeReport and ParseSmartReport on its report.
 void ReadSmartReport(int disk);

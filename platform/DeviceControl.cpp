@@ -12,6 +12,8 @@
 #include <linux/fs.h>
 #include <scsi/sg.h>
 #include <sys/ioctl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -215,6 +217,18 @@ bool HostAta(DriveHandle& h, uint32_t code, const void* in, uint32_t inSize, voi
 }
 
 }  // namespace
+
+bool HostAtaIdentify(const QString& node, uint8_t block[512]) {
+    const int fd = ::open(QFile::encodeName(node).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int version = 0;
+    IdeRegisters r{};
+    r.bSectorCountReg = 1;
+    r.bCommandReg = kAtaIdentify;
+    const bool ok = ioctl(fd, SG_GET_VERSION_NUM, &version) == 0 && HostPassThrough(fd, r, block);
+    ::close(fd);
+    return ok;
+}
 
 bool DeviceIoControl(DriveHandle* handle, uint32_t code, const void* in, uint32_t inSize, void* out,
                      uint32_t outSize, uint32_t* returned) {

@@ -4,6 +4,8 @@
 // by block-device ioctls, sysfs and SG_IO ATA pass-through; on a machine file by its entries and
 // recorded 512-byte blocks. A control that a device does not support fails with ENOTTY, and the
 // caller takes its "not available" path.
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 
@@ -110,6 +112,10 @@ public:
     virtual bool Control(DriveHandle& handle, uint32_t code, const void* in, uint32_t inSize,
                          void* out, uint32_t outSize, uint32_t* returned) = 0;
 };
+
+// ATA IDENTIFY DEVICE of a host disk node through SG_IO; false when the node cannot be opened or
+// the disk does not answer.
+bool HostAtaIdentify(const QString& node, uint8_t block[512]);
 
 // Issues a device control on an open handle: the handle's override when a test set one, else the
 // host's or the machine file's answers. Fails with EBADF for a null handle.

@@ -48,16 +48,20 @@ QString KernelName(const QString& path) {
 }  // namespace
 
 QString HostDiskBusyReason(int n, const QString& mountInfo, const QString& swapTable, const QString& sysRoot) {
-    const QVector<HostDisk> disks = ListHostDisks(sysRoot);
+    HostRoots roots;  // names, numbers and partitions are all the rule needs
+    roots.sys = sysRoot;
+    roots.mountInfo = mountInfo;
+    roots.identify = false;
+    const QVector<HostDisk> disks = ListHostDisks(roots);
     if (n < 0 || n >= disks.size()) return QStringLiteral("there is no disk %1").arg(n);
     const HostDisk& disk = disks[n];
-    for (const HostVolume& v : ListHostVolumes(mountInfo, sysRoot))
+    for (const HostVolume& v : ListHostVolumes(roots))
         if (v.letter == QLatin1Char('C') && v.disk == n) return QStringLiteral("disk %1 is the system disk").arg(n);
 
     // The disk and its partitions: kernel name -> "major:minor".
     QHash<QString, QString> nodes;
     nodes.insert(disk.name, ReadSysAttribute(disk.sysPath + QStringLiteral("/dev")));
-    for (const HostPartition& p : ListHostPartitions(sysRoot))
+    for (const HostPartition& p : ListHostPartitions(roots))
         if (p.disk == n) nodes.insert(p.name, ReadSysAttribute(disk.sysPath + '/' + p.name + QStringLiteral("/dev")));
     QSet<QString> numbers;
     for (const QString& dev : nodes) if (!dev.isEmpty()) numbers.insert(dev);

@@ -1,10 +1,13 @@
 #include "platform/Display.h"
 
 #include <QByteArray>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -17,12 +20,27 @@ namespace platform {
 
 namespace {
 
+// The local socket of a display name (":1", ":1.0", "unix:1"), empty for a remote display.
+QString LocalSocket(const QString& display) {
+    static const QRegularExpression local(QStringLiteral("^(?:unix)?:(\\d+)(?:\\.\\d+)?$"));
+    const QRegularExpressionMatch m = local.match(display);
+    return m.hasMatch() ? QStringLiteral("/tmp/.X11-unix/X") + m.captured(1) : QString();
+}
+
 // A connection to the X server named by $DISPLAY, closed on scope exit; null without a display.
 class XConnection {
 public:
     XConnection() {
         const char* name = std::getenv("DISPLAY");
-        if (name && *name) m_display = XOpenDisplay(nullptr);
+        if (!name || !*name) return;
+        // A server that resets after its last client left refuses connections for a moment:
+        // while its socket is there, try again for up to half a second.
+        const QString socket = LocalSocket(QString::fromLocal8Bit(name));
+        for (int attempt = 0; attempt < 25; ++attempt) {
+            m_display = XOpenDisplay(nullptr);
+            if (m_display || socket.isEmpty() || !QFileInfo::exists(socket)) return;
+            QThread::msleep(20);
+        }
     }
     ~XConnection() {
         if (m_display) XCloseDisplay(m_display);
@@ -99,32 +117,43 @@ QRect NetWorkArea(::Display* display) {
 
 }  // namespace
 
-int PrimaryMonitorDpi() {
-    bool ok = false;
-    const int dpi = qEnvironmentVariable("VARNEL_DPI").toInt(&ok);
-    if (ok && dpi > 0) return dpi;
-    XConnection x;
-    if (!x.get()) return 96;
-    if (const int xft = XftDpi(x.get())) return xft;
-    if (const int physical = PhysicalDpi(x.get())) return physical;
-    return 96;
-}
+MonitorMetrics PrimaryMonitor() {
+    MonitorMetrics m;
+    bool dpiSet = false;
+    const int dpi = qEnvironmentVariable("VARNEL_DPI").toInt(&dpiSet);
+    dpiSet = dpiSet && dpi > 0;
+    if (dpiSet) m.dpi = dpi;
 
-QRect PrimaryWorkArea() {
     const QString env = qEnvironmentVariable("VARNEL_WORKAREA");
     const QRegularExpression four(QStringLiteral("^(-?\\d+),(-?\\d+),(\\d+),(\\d+)$"));
     const QRegularExpression two(QStringLiteral("^(\\d+)x(\\d+)$"));
-    auto m = four.match(env);
-    if (m.hasMatch())
-        return QRect(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt());
-    m = two.match(env);
-    if (m.hasMatch()) return QRect(0, 0, m.captured(1).toInt(), m.captured(2).toInt());
-    XConnection x;
-    if (!x.get()) return QRect();
-    const QRect area = NetWorkArea(x.get());
-    if (area.isValid()) return area;
-    const int screen = DefaultScreen(x.get());
-    return QRect(0, 0, DisplayWidth(x.get(), screen), DisplayHeight(x.get(), screen));
+    bool areaSet = false;
+    if (const auto f = four.match(env); f.hasMatch()) {
+        m.workArea = QRect(f.captured(1).toInt(), f.captured(2).toInt(), f.captured(3).toInt(), f.captured(4).toInt());
+        areaSet = true;
+    } else if (const auto t = two.match(env); t.hasMatch()) {
+        m.workArea = QRect(0, 0, t.captured(1).toInt(), t.captured(2).toInt());
+        areaSet = true;
+    }
+
+    if (!dpiSet || !areaSet) {
+        XConnection x;
+        if (x.get()) {
+            if (!dpiSet) {
+                if (const int xft = XftDpi(x.get())) m.dpi = xft;
+                else if (const int physical = PhysicalDpi(x.get())) m.dpi = physical;
+            }
+            if (!areaSet) {
+                m.workArea = NetWorkArea(x.get());
+                if (!m.workArea.isValid()) {
+                    const int screen = DefaultScreen(x.get());
+                    m.workArea = QRect(0, 0, DisplayWidth(x.get(), screen), DisplayHeight(x.get(), screen));
+                }
+            }
+        }
+    }
+    m.dpi = std::max(m.dpi, kBaseDpi);
+    return m;
 }
 
 DisplayConnectionHold::DisplayConnectionHold() {

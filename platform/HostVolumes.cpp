@@ -1,5 +1,6 @@
 #include "platform/HostVolumes.h"
 
+#include "platform/FileSystemProbe.h"
 #include "platform/HostDisks.h"
 #include "platform/Machine.h"
 
@@ -7,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+#include <QDebug>
 #include <QSet>
 
 #include <sys/statvfs.h>
@@ -18,22 +21,7 @@ namespace platform {
 namespace {
 
 // mountinfo escapes blanks and backslashes as three octal digits ("\040").
-QString Unescape(const QByteArray& field) {
-    QByteArray out;
-    for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out += char(code);
-                i += 3;
-                continue;
-            }
-        }
-        out += field[i];
-    }
-    return QString::fromUtf8(out);
-}
+QString Unescape(const QByteArray& field) { return DecodeEscapes(QString::fromUtf8(field)); }
 
 // The kernel name of the block device major:minor, empty when it is none.
 QString BlockName(const QString& sysRoot, const QString& majorMinor) {
@@ -58,19 +46,17 @@ QString UnderlyingDevice(const QString& sysRoot, QString name, bool* encrypted) 
     return name;
 }
 
-QHash<QString, QString> LabelsByDevice() {
+// udev's by-label links: device name -> label, every "\xNN" escape decoded.
+QHash<QString, QString> LabelsByDevice(const HostRoots& roots) {
     QHash<QString, QString> labels;
-    QDir dir(QStringLiteral("/dev/disk/by-label"));
-    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot)) {
-        QString label = fi.fileName();
-        label.replace(QLatin1String("\\x20"), QLatin1String(" "));
-        labels.insert(QFileInfo(fi.canonicalFilePath()).fileName(), label);
-    }
+    QDir dir(roots.dev + QStringLiteral("/disk/by-label"));
+    for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        labels.insert(QFileInfo(fi.symLinkTarget()).fileName(), DecodeEscapes(fi.fileName()));
     return labels;
 }
 
 struct MountLine {
-    QString majorMinor, root, mountPoint, fsType;
+    QString majorMinor, root, mountPoint, fsType, source;
 };
 
 QVector<MountLine> ReadMountInfo(const QString& path) {
@@ -82,9 +68,58 @@ QVector<MountLine> ReadMountInfo(const QString& path) {
         const int dash = parts.indexOf("-");
         if (parts.size() < 5 || dash < 6 || dash + 1 >= parts.size()) continue;
         lines.append({QString::fromLatin1(parts[2]), Unescape(parts[3]), Unescape(parts[4]),
-                      QString::fromUtf8(parts[dash + 1])});
+                      QString::fromUtf8(parts[dash + 1]), dash + 2 < parts.size() ? Unescape(parts[dash + 2]) : QString()});
     }
     return lines;
+}
+
+// The block device a mount source names ("/dev/sda2", "/dev/mapper/root"), empty when none.
+QString SourceDevice(const HostRoots& roots, const QString& source) {
+    if (!source.startsWith(QLatin1String("/dev/"))) return QString();
+    QString name = source.mid(5);
+    if (name.startsWith(QLatin1String("mapper/"))) {
+        const QString mapped = name.mid(7);
+        QDir dir(roots.sys + QStringLiteral("/class/block"));
+        for (const QString& dm : dir.entryList({QStringLiteral("dm-*")}, QDir::Dirs | QDir::System))
+            if (ReadSysAttribute(ClassBlock(roots.sys, dm) + QStringLiteral("/dm/name")) == mapped) return dm;
+        return QString();
+    }
+    const QString canonical = QFileInfo(source).canonicalFilePath();  // "/dev/disk/by-uuid/..." on this host
+    if (roots.dev == QLatin1String("/dev") && canonical.startsWith(QLatin1String("/dev/"))) name = canonical.mid(5);
+    return QFileInfo::exists(ClassBlock(roots.sys, name)) ? name : QString();
+}
+
+// A btrfs volume lies on every device of its file system: the first of them places it.
+QString BtrfsDevice(const HostRoots& roots, const QString& named) {
+    QDir fs(roots.sys + QStringLiteral("/fs/btrfs"));
+    for (const QString& uuid : fs.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDir devices(fs.absoluteFilePath(uuid) + QStringLiteral("/devices"));
+        const QStringList names = devices.entryList(QDir::Dirs | QDir::Files | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+        if (names.contains(named)) return names.first();
+    }
+    return named;
+}
+
+// The Windows-style name of a udev file-system type and version ("vfat" "FAT16" -> "FAT").
+QString UdevFileSystemName(const QHash<QString, QString>& udev) {
+    const QString type = udev.value(QStringLiteral("ID_FS_TYPE"));
+    if (type == QLatin1String("vfat"))
+        return udev.value(QStringLiteral("ID_FS_VERSION")) == QLatin1String("FAT32") ? QStringLiteral("FAT32")
+                                                                                     : QStringLiteral("FAT");
+    return type.isEmpty() ? QString() : WindowsFileSystemName(type);
+}
+
+// File system and label of a block device: from the device itself, else udev's database.
+ProbedFileSystem DescribeDevice(const HostRoots& roots, const QString& name, const QHash<QString, QString>& byLabel) {
+    ProbedFileSystem fs = ProbeFileSystem(roots.dev + QLatin1Char('/') + name);
+    const QHash<QString, QString> udev =
+        UdevProperties(roots, ReadSysAttribute(ClassBlock(roots.sys, name) + QStringLiteral("/dev")));
+    if (fs.name.isEmpty()) {
+        fs.name = UdevFileSystemName(udev);
+        fs.label = DecodeEscapes(udev.value(QStringLiteral("ID_FS_LABEL_ENC")));
+        if (fs.label.isEmpty()) fs.label = byLabel.value(name);
+    }
+    return fs;
 }
 
 }  // namespace
@@ -93,14 +128,16 @@ QString WindowsFileSystemName(const QString& kernelType) {
     static const QHash<QString, QString> names = {
         {QStringLiteral("vfat"), QStringLiteral("FAT32")}, {QStringLiteral("msdos"), QStringLiteral("FAT")},
         {QStringLiteral("ntfs"), QStringLiteral("NTFS")},  {QStringLiteral("ntfs3"), QStringLiteral("NTFS")},
-        {QStringLiteral("fuseblk"), QStringLiteral("NTFS")}, {QStringLiteral("exfat"), QStringLiteral("exFAT")},
+        {QStringLiteral("exfat"), QStringLiteral("exFAT")},
     };
     return names.value(kernelType, kernelType);
 }
 
-QVector<HostVolume> ListHostVolumes(const QString& mountInfo, const QString& sysRoot) {
-    const QVector<MountLine> mounts = ReadMountInfo(mountInfo);
-    const QVector<HostDisk> disks = ListHostDisks(sysRoot);
+QVector<HostVolume> ListHostVolumes(const HostRoots& roots) {
+    const QVector<MountLine> mounts = ReadMountInfo(roots.mountInfo);
+    HostRoots namesOnly = roots;  // the disks' names and numbers are enough here
+    namesOnly.identify = false;
+    const QVector<HostDisk> disks = ListHostDisks(namesOnly);
     QHash<QString, int> diskByName;
     for (const HostDisk& d : disks) diskByName.insert(d.name, d.number);
 
@@ -109,32 +146,42 @@ QVector<HostVolume> ListHostVolumes(const QString& mountInfo, const QString& sys
     for (int i = 0; i < mounts.size(); ++i)
         if (mounts[i].mountPoint == QLatin1String("/")) rootIndex = i;
 
+    auto deviceOf = [&](const MountLine& m) {
+        QString name;
+        if (!m.majorMinor.startsWith(QLatin1String("0:"))) name = BlockName(roots.sys, m.majorMinor);
+        if (name.isEmpty()) name = SourceDevice(roots, m.source);
+        if (!name.isEmpty() && m.fsType == QLatin1String("btrfs")) name = BtrfsDevice(roots, name);
+        return name;
+    };
+
     QVector<int> order;
-    if (rootIndex >= 0) order.append(rootIndex);
+    QVector<QString> devices;
     QSet<QString> seen;
-    if (rootIndex >= 0) seen.insert(mounts[rootIndex].majorMinor);
+    if (rootIndex >= 0) {
+        order.append(rootIndex);
+        devices.append(deviceOf(mounts[rootIndex]));
+        seen.insert(devices.last().isEmpty() ? mounts[rootIndex].majorMinor : devices.last());
+    }
     for (int i = 0; i < mounts.size(); ++i) {
         const MountLine& m = mounts[i];
-        if (i == rootIndex || m.root != QLatin1String("/") || seen.contains(m.majorMinor)) continue;
-        if (BlockName(sysRoot, m.majorMinor).isEmpty()) continue;
-        seen.insert(m.majorMinor);
+        if (i == rootIndex || m.root != QLatin1String("/")) continue;
+        const QString device = deviceOf(m);
+        if (device.isEmpty() || seen.contains(device)) continue;
+        seen.insert(device);
         order.append(i);
+        devices.append(device);
     }
 
-    const QHash<QString, QString> labels = LabelsByDevice();
+    const QHash<QString, QString> byLabel = LabelsByDevice(roots);
     QVector<HostVolume> volumes;
-    for (int i : order) {
-        if (volumes.size() == 24) break;  // C: to Z:
-        const MountLine& m = mounts[i];
+    for (int k = 0; k < order.size(); ++k) {
+        const MountLine& m = mounts[order[k]];
         HostVolume v;
-        v.letter = QChar('C' + volumes.size());
         v.mountPoint = m.mountPoint;
-        v.fileSystem = WindowsFileSystemName(m.fsType);
-        v.device = BlockName(sysRoot, m.majorMinor);
-        v.label = labels.value(v.device);
+        v.device = devices[k];
         if (!v.device.isEmpty()) {
-            const QString below = UnderlyingDevice(sysRoot, v.device, &v.encrypted);
-            const QString cls = ClassBlock(sysRoot, below);
+            const QString below = UnderlyingDevice(roots.sys, v.device, &v.encrypted);
+            const QString cls = ClassBlock(roots.sys, below);
             if (QFileInfo::exists(cls + QStringLiteral("/partition"))) {
                 v.partition = below;
                 v.startSector = ReadSysAttribute(cls + QStringLiteral("/start")).toULongLong();
@@ -146,6 +193,25 @@ QVector<HostVolume> ListHostVolumes(const QString& mountInfo, const QString& sys
                 v.disk = diskByName.value(below, -1);
             }
         }
+        // Only volumes on a listed disk take a letter (loop images, optical drives, zram take
+        // none); the root file system is C: wherever it lies.
+        const bool root = rootIndex >= 0 && k == 0;
+        if (!root && v.disk < 0) continue;
+        if (volumes.size() == 24) {
+            // The list is read many times a run: each such volume is named once.
+            static QMutex mutex;
+            static QSet<QString> told;
+            QMutexLocker lock(&mutex);
+            if (!told.contains(v.mountPoint)) {
+                told.insert(v.mountPoint);
+                qDebug().noquote() << "No drive letter is left for the volume at" << v.mountPoint;
+            }
+            continue;
+        }
+        v.letter = QChar('C' + volumes.size());
+        const ProbedFileSystem fs = v.device.isEmpty() ? ProbedFileSystem() : DescribeDevice(roots, v.device, byLabel);
+        v.fileSystem = fs.name.isEmpty() ? WindowsFileSystemName(m.fsType) : fs.name;
+        v.label = fs.label;
         struct statvfs st;
         if (statvfs(QFile::encodeName(v.mountPoint).constData(), &st) == 0) {
             v.sizeBytes = quint64(st.f_blocks) * st.f_frsize;
@@ -156,9 +222,17 @@ QVector<HostVolume> ListHostVolumes(const QString& mountInfo, const QString& sys
     return volumes;
 }
 
-QVector<HostPartition> ListHostPartitions(const QString& sysRoot) {
+QVector<HostPartition> ListHostPartitions(const HostRoots& roots) {
+    const QHash<QString, QString> byLabel = LabelsByDevice(roots);
     QVector<HostPartition> all;
-    for (const HostDisk& d : ListHostDisks(sysRoot)) {
+    HostRoots namesOnly = roots;
+    namesOnly.identify = false;
+    for (const HostDisk& d : ListHostDisks(namesOnly)) {
+        // The primary entries of an MBR: the extended container's true size is there.
+        QByteArray mbr;
+        QFile node(d.node);
+        if (node.open(QIODevice::ReadOnly)) mbr = node.read(512);
+        const bool hasMbr = mbr.size() == 512 && quint8(mbr[510]) == 0x55 && quint8(mbr[511]) == 0xaa;
         QVector<HostPartition> own;
         QDir dir(d.sysPath);
         for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -170,6 +244,23 @@ QVector<HostPartition> ListHostPartitions(const QString& sysRoot) {
             p.number = ReadSysAttribute(path + QStringLiteral("/partition")).toInt();
             p.startSector = ReadSysAttribute(path + QStringLiteral("/start")).toULongLong();
             p.sectors = ReadSysAttribute(path + QStringLiteral("/size")).toULongLong();
+            const QHash<QString, QString> udev = UdevProperties(roots, ReadSysAttribute(path + QStringLiteral("/dev")));
+            const QString udevType = udev.value(QStringLiteral("ID_PART_ENTRY_TYPE"));
+            if (hasMbr && p.number >= 1 && p.number <= 4) {
+                const auto* e = reinterpret_cast<const uchar*>(mbr.constData()) + 446 + 16 * (p.number - 1);
+                const uchar type = e[4];
+                p.extended = type == 0x05 || type == 0x0f || type == 0x85;
+                if (p.extended) p.sectors = e[12] | e[13] << 8 | e[14] << 16 | quint64(e[15]) << 24;
+            } else if (udevType == QLatin1String("0x5") || udevType == QLatin1String("0xf") ||
+                       udevType == QLatin1String("0x85")) {
+                p.extended = true;
+                p.sectors = udev.value(QStringLiteral("ID_PART_ENTRY_SIZE")).toULongLong();
+            }
+            if (!p.extended) {
+                const ProbedFileSystem fs = DescribeDevice(roots, name, byLabel);
+                p.fileSystem = fs.name;
+                p.label = fs.label;
+            }
             own.append(p);
         }
         std::sort(own.begin(), own.end(),

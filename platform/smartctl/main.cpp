@@ -21,8 +21,11 @@
 
 namespace {
 
-const char kBanner[] =
-    "smartctl 7.3 2022-02-28 r5338 [x86_64-linux] (machine file)\n\n";
+// The first lines of every answer of our own; only the machine-file path names the machine file.
+const char* ToolBanner() {
+    return platform::OnMachineFile() ? "smartctl 7.3 2022-02-28 r5338 [x86_64-linux] (machine file)\n\n"
+                                     : "smartctl 7.3 2022-02-28 r5338 [x86_64-linux]\n\n";
+}
 
 // Disk n of a "/dev/sdX" argument (X = 'a' + n), or -1.
 int DiskOfDeviceArg(const QString& arg) {
@@ -34,7 +37,7 @@ int DiskOfDeviceArg(const QString& arg) {
 }
 
 int NoDevice(const QString& device) {
-    std::fputs(kBanner, stdout);
+    std::fputs(ToolBanner(), stdout);
     if (device.isEmpty())
         std::fputs("ERROR: smartctl requires a device name as the final command-line argument.\n\n"
                    "Use smartctl -h to get a usage summary\n\n", stdout);
@@ -46,7 +49,7 @@ int NoDevice(const QString& device) {
 int PrintFile(const QString& path) {
     QFile f(path);
     if (path.isEmpty() || !f.open(QIODevice::ReadOnly)) {
-        std::fputs(kBanner, stdout);
+        std::fputs(ToolBanner(), stdout);
         std::fputs("Read Device Identity failed: Input/output error\n\n", stdout);
         return 2;
     }
@@ -155,7 +158,7 @@ int FromMachine(const platform::Machine& machine, const QStringList& args, int d
         if (!haveLog && !haveA) return PrintFile(QString());
         return Print(selftestplay::SelfTestLog(haveLog ? recorded : reportA, played.history, NowMs()));
     }
-    std::fputs(kBanner, stdout);
+    std::fputs(ToolBanner(), stdout);
     std::fputs("=======> UNRECOGNIZED OPTION\n", stdout);
     return 1;
 }
@@ -175,7 +178,7 @@ int OnHost(QStringList args, int argIndex, int disk, const QString& device) {
     argv.push_back(nullptr);
     std::fflush(stdout);
     execv(tool.constData(), argv.data());
-    std::fputs(kBanner, stdout);
+    std::fputs(ToolBanner(), stdout);
     std::printf("smartctl: cannot run %s\n", tool.constData());
     return 127;
 }

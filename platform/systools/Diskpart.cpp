@@ -84,11 +84,14 @@ private:
         }
         const QString yesNo[] = {QStringLiteral("No"), QStringLiteral("Yes")};
         Print(QStringLiteral("\r\n%1\r\n").arg(d->plainModel));
-        Print(d->gpt ? QStringLiteral("Disk ID: {%1-0000-4000-8000-000000000000}\r\n").arg(d->index, 8, 16, QLatin1Char('0'))
-                     : QStringLiteral("Disk ID: %1\r\n").arg(QString::number(0x5a000000 + d->index, 16).toUpper()));
+        if (!d->diskId.isEmpty())
+            Print(QStringLiteral("Disk ID: %1\r\n").arg(d->diskId));
+        else
+            Print(d->gpt ? QStringLiteral("Disk ID: {%1-0000-4000-8000-000000000000}\r\n").arg(d->index, 8, 16, QLatin1Char('0'))
+                         : QStringLiteral("Disk ID: %1\r\n").arg(QString::number(0x5a000000 + d->index, 16).toUpper()));
         Print(QStringLiteral("Type   : %1\r\nStatus : Online\r\nPath   : 0\r\nTarget : %2\r\nLUN ID : 0\r\n")
                   .arg(d->busType).arg(d->index));
-        Print(QStringLiteral("Current Read-only State : No\r\nRead-only  : No\r\n"));
+        Print(QStringLiteral("Current Read-only State : %1\r\nRead-only  : %1\r\n").arg(yesNo[d->readOnly]));
         Print(QStringLiteral("Boot Disk  : %1\r\nPagefile Disk  : %1\r\nHibernation File Disk  : No\r\n"
                              "Crashdump Disk  : %1\r\nClustered Disk  : No\r\n").arg(yesNo[d->boot]));
 
@@ -109,7 +112,7 @@ private:
                 ++number;
             };
             for (const SysPartition& p : computer_.partitions) {
-                if (p.disk != other.index) continue;
+                if (p.disk != other.index || p.container) continue;  // diskpart lists volumes only
                 const SysVolume* v = Volume(p.letter);
                 const QString info = v && v->bootVolume                      ? QStringLiteral("Boot")
                                      : p.type == QLatin1String("GPT: System") ? QStringLiteral("System")

@@ -3,12 +3,11 @@
 #include "platform/HostDisks.h"
 #include "platform/HostVolumes.h"
 #include "platform/Machine.h"
+#include "platform/PartitionTable.h"
 
 #include <QFile>
 #include <QHash>
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstring>
@@ -21,17 +20,12 @@ QString DriverModel(const QString& model, const QString& interfaceType) {
     return model + QStringLiteral(" ATA Device");
 }
 
-QString MbrTypeName(unsigned type) {
-    switch (type) {
-    case 0x01: return QStringLiteral("12-bit FAT");
-    case 0x04: return QStringLiteral("16-bit FAT");
-    case 0x05: return QStringLiteral("Extended Partition");
-    case 0x06: return QStringLiteral("MS-DOS V4 Huge");
-    case 0x07: return QStringLiteral("Installable File System");
-    case 0x0b: case 0x0c: case 0x0e: return QStringLiteral("Win95 w/Extended Int 13");
-    case 0x0f: return QStringLiteral("Extended w/Extended Int 13");
-    default: return QStringLiteral("Unknown");
-    }
+// On the host the suffix follows the bus: ATA and SATA disks, USB disks, and none for NVMe,
+// virtio, MMC or SCSI disks, whose driver reports the model alone.
+QString HostDriverModel(const QString& model, const QString& transport) {
+    if (transport == QLatin1String("usb")) return model + QStringLiteral(" USB Device");
+    if (transport == QLatin1String("sata") || transport == QLatin1String("ata")) return model + QStringLiteral(" ATA Device");
+    return model;
 }
 
 // The "type" of a machine-file volume: "efi" | "basic" | "linux" on GPT, "0x07" etc. on MBR.
@@ -39,76 +33,18 @@ QString MachineTypeName(const QString& type, bool gpt) {
     if (type == QLatin1String("efi")) return QStringLiteral("GPT: System");
     if (type == QLatin1String("basic")) return QStringLiteral("GPT: Basic Data");
     if (type == QLatin1String("linux")) return QStringLiteral("GPT: Unknown");
+    if (type == QLatin1String("msr")) return QStringLiteral("GPT: Reserved");
     if (type.startsWith(QLatin1String("0x"))) {
         bool ok = false;
         const unsigned code = type.mid(2).toUInt(&ok, 16);
-        if (ok) return MbrTypeName(code);
+        if (ok) return platform::MbrTypeName(code);
     }
     return gpt ? QStringLiteral("GPT: Basic Data") : QStringLiteral("Installable File System");
 }
 
-quint32 Le32(const unsigned char* p) { return p[0] | p[1] << 8 | p[2] << 16 | quint32(p[3]) << 24; }
-quint64 Le64(const unsigned char* p) { return Le32(p) | quint64(Le32(p + 4)) << 32; }
-
-bool ReadAt(int fd, quint64 offset, unsigned char* buf, size_t n) {
-    return pread(fd, buf, n, off_t(offset)) == ssize_t(n);
-}
-
-// Partition types of a host disk, read from its partition table: partition number -> type name.
-QHash<int, QString> ReadPartitionTypes(const platform::HostDisk& disk, bool* gpt) {
-    QHash<int, QString> types;
-    *gpt = false;
-    const int fd = ::open(QFile::encodeName(disk.node).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return types;
-    quint64 lbs = platform::ReadSysAttribute(disk.sysPath + QStringLiteral("/queue/logical_block_size")).toULongLong();
-    if (lbs < 512 || lbs > 65536) lbs = 512;
-    unsigned char mbr[512];
-    if (ReadAt(fd, 0, mbr, 512) && mbr[510] == 0x55 && mbr[511] == 0xaa) {
-        bool protective = false;
-        for (int i = 0; i < 4; ++i) protective = protective || mbr[446 + 16 * i + 4] == 0xee;
-        unsigned char header[92];
-        if (protective && ReadAt(fd, lbs, header, sizeof header) && std::memcmp(header, "EFI PART", 8) == 0) {
-            *gpt = true;
-            static const unsigned char efi[16] = {0x28, 0x73, 0x2a, 0xc1, 0x1f, 0xf8, 0xd2, 0x11,
-                                                  0xba, 0x4b, 0x00, 0xa0, 0xc9, 0x3e, 0xc9, 0x3b};
-            static const unsigned char basic[16] = {0xa2, 0xa0, 0xd0, 0xeb, 0xe5, 0xb9, 0x33, 0x44,
-                                                    0x87, 0xc0, 0x68, 0xb6, 0xb7, 0x26, 0x99, 0xc7};
-            const quint64 first = Le64(header + 72);
-            const quint32 count = std::min<quint32>(Le32(header + 80), 256);
-            const quint32 size = Le32(header + 84);
-            if (size >= 128 && size <= 4096) {
-                QByteArray entries(int(count * size), '\0');
-                if (ReadAt(fd, first * lbs, reinterpret_cast<unsigned char*>(entries.data()), size_t(entries.size()))) {
-                    for (quint32 i = 0; i < count; ++i) {
-                        const unsigned char* e = reinterpret_cast<const unsigned char*>(entries.constData()) + i * size;
-                        if (std::all_of(e, e + 16, [](unsigned char c) { return c == 0; })) continue;
-                        types.insert(int(i + 1), std::memcmp(e, efi, 16) == 0     ? QStringLiteral("GPT: System")
-                                                 : std::memcmp(e, basic, 16) == 0 ? QStringLiteral("GPT: Basic Data")
-                                                                                  : QStringLiteral("GPT: Unknown"));
-                    }
-                }
-            }
-        } else {
-            quint64 extended = 0;
-            for (int i = 0; i < 4; ++i) {
-                const unsigned type = mbr[446 + 16 * i + 4];
-                if (type == 0) continue;
-                types.insert(i + 1, MbrTypeName(type));
-                if (type == 0x05 || type == 0x0f || type == 0x85) extended = Le32(mbr + 446 + 16 * i + 8);
-            }
-            // Logical drives: the chain of extended boot records, numbered from 5.
-            quint64 ebr = extended;
-            for (int number = 5; extended && ebr && number < 64; ++number) {
-                unsigned char sector[512];
-                if (!ReadAt(fd, ebr * 512, sector, 512) || sector[510] != 0x55 || sector[511] != 0xaa) break;
-                types.insert(number, MbrTypeName(sector[446 + 4]));
-                const quint64 next = Le32(sector + 446 + 16 + 8);
-                ebr = sector[446 + 16 + 4] ? extended + next : 0;
-            }
-        }
-    }
-    ::close(fd);
-    return types;
+// Entries of a partition table that hold no volume: the extended container, the reserved partition.
+bool IsContainerType(const QString& type) {
+    return type.startsWith(QLatin1String("Extended")) || type == QLatin1String("GPT: Reserved");
 }
 
 SysComputer FromMachine(const platform::Machine& m) {
@@ -143,6 +79,7 @@ SysComputer FromMachine(const platform::Machine& m) {
             p.startSector = v->startSector;
             p.bytes = v->sectors * 512;
             p.type = MachineTypeName(v->raw.value(QStringLiteral("type")).toString(), d.gpt);
+            p.container = IsContainerType(p.type);
             p.letter = v->letter;
             p.fileSystem = v->fileSystem;
             p.label = v->label;
@@ -189,7 +126,8 @@ SysComputer FromHost() {
         s.interfaceType = d.transport == QLatin1String("usb")                                     ? QStringLiteral("USB")
                           : d.transport == QLatin1String("sata") || d.transport == QLatin1String("ata") ? QStringLiteral("IDE")
                                                                                                   : QStringLiteral("SCSI");
-        s.model = DriverModel(s.plainModel, s.interfaceType);
+        s.model = HostDriverModel(s.plainModel, d.transport);
+        s.readOnly = d.readOnly;
         const QString state = platform::ReadSysAttribute(d.sysPath + QStringLiteral("/device/state"));
         s.status = state.isEmpty() || state == QLatin1String("running") || state == QLatin1String("live")
                        ? QStringLiteral("OK") : QStringLiteral("Error");
@@ -201,9 +139,10 @@ SysComputer FromHost() {
         s.boot = d.number == bootDisk;
         s.removable = d.removable;
         s.bytes = d.sectors * 512;
-        bool gpt = false;
-        types.insert(d.number, ReadPartitionTypes(d, &gpt));
-        s.gpt = gpt;
+        const platform::PartitionTable table = platform::ReadPartitionTable(d.node, d.sysPath);
+        types.insert(d.number, table.types);
+        s.gpt = table.gpt;
+        s.diskId = table.diskId;
         c.disks.append(s);
     }
     QHash<int, int> perDisk;
@@ -213,7 +152,11 @@ SysComputer FromHost() {
         s.indexOnDisk = perDisk[p.disk]++;
         s.startSector = p.startSector;
         s.bytes = p.sectors * 512;
-        s.type = types.value(p.disk).value(p.number, QStringLiteral("Unknown"));
+        s.type = types.value(p.disk).value(p.number, p.extended ? QStringLiteral("Extended Partition")
+                                                                : QStringLiteral("Unknown"));
+        s.container = p.extended || IsContainerType(s.type);
+        s.fileSystem = p.fileSystem;
+        s.label = p.label;
         for (const platform::HostVolume& v : volumes) {
             if (v.partition != p.name) continue;
             s.letter = v.letter;

@@ -16,6 +16,8 @@ struct SysDisk {
     bool boot = false;
     bool removable = false;
     bool gpt = false;
+    bool readOnly = false;
+    QString diskId;             // diskpart's "Disk ID": the MBR signature or the GPT disk GUID
     quint64 bytes = 0;
 };
 
@@ -25,6 +27,7 @@ struct SysPartition {
     quint64 startSector = 0;
     quint64 bytes = 0;
     QString type;               // "GPT: System", "GPT: Basic Data", "Installable File System", ...
+    bool container = false;     // the MBR extended container or the GPT reserved partition: no volume
     QChar letter;               // of the volume on it, null when unlettered
     QString fileSystem, label;
 };

@@ -13,7 +13,28 @@ void WriteStdout(const QByteArray& bytes) {
     }
 }
 
-QString WmicTable(const QStringList& headers, const QVector<QStringList>& rows) {
+QString TableCell(QString text) {
+    for (QChar& ch : text)
+        if (ch.category() == QChar::Other_Control) ch = QLatin1Char(' ');
+    return text;
+}
+
+namespace {
+
+QVector<QStringList> CleanRows(const QVector<QStringList>& rawRows) {
+    QVector<QStringList> rows;
+    for (const QStringList& r : rawRows) {
+        QStringList cells;
+        for (const QString& c : r) cells << TableCell(c);
+        rows << cells;
+    }
+    return rows;
+}
+
+}  // namespace
+
+QString WmicTable(const QStringList& headers, const QVector<QStringList>& rawRows) {
+    const QVector<QStringList> rows = CleanRows(rawRows);
     QVector<int> widths;
     for (int c = 0; c < headers.size(); ++c) {
         int w = headers[c].size();
@@ -40,8 +61,9 @@ QByteArray WmicBytes(const QString& text) {
     return bytes;
 }
 
-QString PowerShellTable(const QStringList& headers, const QVector<QStringList>& rows,
+QString PowerShellTable(const QStringList& headers, const QVector<QStringList>& rawRows,
                         const QVector<bool>& rightAligned) {
+    const QVector<QStringList> rows = CleanRows(rawRows);
     QVector<int> widths;
     for (int c = 0; c < headers.size(); ++c) {
         int w = headers[c].size();

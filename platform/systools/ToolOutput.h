@@ -8,6 +8,10 @@
 // Writes bytes to standard output unchanged.
 void WriteStdout(const QByteArray& bytes);
 
+// A cell as the tables write it: every control character (CR, LF, tab ...) a blank, so that a
+// value never breaks its row.
+QString TableCell(QString text);
+
 // WMIC's table: every column padded with blanks to its widest cell plus two, CRLF line ends,
 // a closing empty line.
 QString WmicTable(const QStringList& headers, const QVector<QStringList>& rows);

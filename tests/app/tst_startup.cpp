@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(qgetenv("QT_FONT_DPI"), QByteArray("102"));
     }
 
-    // A real X server at 120 and 144 DPI, read without the overrides.
+    // A real X server at 120 and 144 DPI, read without the overrides. Xvfb resets whenever its
+    // last client leaves, as it does by default: every start must still see the same scale.
     void displayScaleFromXServer_data() {
         QTest::addColumn<int>("dpi");
         QTest::addColumn<float>("scale");
@@ -103,9 +104,7 @@ private slots:
         QProcess server;
         server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                             QStringLiteral("1920x1080x24"), QStringLiteral("-dpi"), QString::number(dpi),
-                            QStringLiteral("-nolisten"), QStringLiteral("tcp"),
-                            // each reading opens and closes its own connection: no reset in between
-                            QStringLiteral("-noreset")});
+                            QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         QVERIFY(server.waitForStarted());
         QByteArray number;
         QTRY_VERIFY_WITH_TIMEOUT((number += server.readAllStandardOutput()).endsWith('\n') ||
@@ -116,16 +115,20 @@ private slots:
         qunsetenv("VARNEL_WORKAREA");
         const QByteArray oldDisplay = qgetenv("DISPLAY");
         qputenv("DISPLAY", display.toUtf8());
-        const bool landed = !platform::PrimaryWorkArea().isEmpty();
-        platform::SettingsKey key(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Test"));
-        const float result = SetUpDisplayEnvironment(key);
-        const QByteArray fontDpi = qgetenv("QT_FONT_DPI");
+        QVector<float> results;
+        QVector<QByteArray> fontDpis;
+        for (int run = 0; run < 5; ++run) {
+            platform::SettingsKey key(QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Test"));
+            results << SetUpDisplayEnvironment(key);
+            fontDpis << qgetenv("QT_FONT_DPI");
+        }
         qputenv("DISPLAY", oldDisplay);
         server.terminate();
         server.waitForFinished();
-        if (!landed) QSKIP("the X11 reading of the display is not built yet: overrides only");
-        QCOMPARE(result, scale);
-        QCOMPARE(fontDpi, QByteArray::number(dpi));
+        QString seen;
+        for (float r : results) seen += QString::number(r) + QLatin1Char(' ');
+        QVERIFY2(results == QVector<float>(5, scale), qPrintable(seen));
+        QCOMPARE(fontDpis, QVector<QByteArray>(5, QByteArray::number(dpi)));
     }
 
     void launchArgument_data() {

@@ -153,7 +153,6 @@ private slots:
         QCOMPARE(OpenDescriptorCount(), descriptors);   // the parked handle went with its record
 
         // The refresh worker's road: built apart, installed later; one never installed is freed.
-        QVERIFY(BuildFreshDriveList);
         std::unique_ptr<FreshDriveList> fresh = BuildFreshDriveList();
         QVERIFY(!gApp.DriveListHead);
         fresh->Install();

@@ -102,15 +102,23 @@ private slots:
 
     void commandLine() {
         const QString report = QStringLiteral("/tmp/a b/SMART.txt");
+        QTemporaryDir temp;
+        QVERIFY(QDir().mkpath(temp.filePath(QStringLiteral("it's here"))));
+        const QString copy = temp.filePath(QStringLiteral("it's here/smartctl64Bit"));
         LaunchSource = QStringLiteral("Schedular");
-        gApp.SmartctlTempPath = QStringLiteral("/tmp/it's here/smartctl64Bit");
+        gApp.SmartctlTempPath = copy;
+        // Before the tray has laid its copy down, the logon start runs the wrapper beside the programs.
+        const QString beforeCopy = SmartctlCommandLine(QStringLiteral("/dev/sdb"), report);
+        QVERIFY(QFile::copy(QStringLiteral(VK_PROGRAM_DIR "/smartctl64Bit"), copy));
         const QString fromCopy = SmartctlCommandLine(QStringLiteral("/dev/sdb"), report);
         LaunchSource.clear();
         const QString fromProgramDir = SmartctlCommandLine(QString(), report);
         gApp.SmartctlTempPath.clear();
-        QCOMPARE(fromCopy, QStringLiteral("'/tmp/it'\\''s here/smartctl64Bit' -a /dev/sdb >> '/tmp/a b/SMART.txt'"));
-        QCOMPARE(fromProgramDir, ShellQuote(platform::ProgramDir() + QStringLiteral("/smartctl64Bit")) +
-                                     QStringLiteral(" -a  >> '/tmp/a b/SMART.txt'"));
+        const QString wrapper = ShellQuote(platform::ProgramDir() + QStringLiteral("/smartctl64Bit"));
+        QCOMPARE(fromCopy, ShellQuote(copy) + QStringLiteral(" -a /dev/sdb >> '/tmp/a b/SMART.txt'"));
+        QVERIFY(fromCopy.contains(QLatin1String("it'\\''s here")));
+        QCOMPARE(beforeCopy, wrapper + QStringLiteral(" -a /dev/sdb >> '/tmp/a b/SMART.txt'"));
+        QCOMPARE(fromProgramDir, wrapper + QStringLiteral(" -a  >> '/tmp/a b/SMART.txt'"));
     }
 
     void identityReader_data() {

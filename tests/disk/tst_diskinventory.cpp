@@ -60,6 +60,21 @@ private slots:
         QVERIFY(!QFile::exists(ReportPath("DiskInfo.txt")));
     }
 
+    // A model holding a line break stays on its disk's line: one disk, not a phantom second one.
+    void modelWithALineBreakGivesOneDisk_data() { sampleLinesThroughWmicAndPowerShell_data(); }
+    void modelWithALineBreakGivesOneDisk() {
+        QFETCH(bool, wmicSilent);
+        QJsonObject d = fixture::Disk("Brekka\r\n7 SSD", "IDE", "SSD", "gpt");
+        d.insert("wmiModel", "Brekka\r\n7 SSD\tX ATA Device");
+        QTemporaryDir dir;
+        fixture::UseMachine(dir, QJsonObject{{"disks", QJsonArray{d}}});
+        fixture::FakeSystemDir tools;
+        if (wmicSilent) tools.Script("wbem/WMIC.exe", "exit 1");
+        LoadDiskDriveInfo();
+        fixture::UseMachine(machineDir, SampleMachine());
+        QCOMPARE(Describe(DiskInfoList), QStringList{"0|128|IDE|Brekka 7 SSD X |OK"});
+    }
+
     void toolIdentityCompletesEachDisk() {
         const QString demo = QStringLiteral(VK_BINARY_DIR "/demo-machine/machine.json");
         if (!QFile::exists(demo)) QSKIP("the demo machine is not laid out");

@@ -1,6 +1,8 @@
 // The S.M.A.R.T. worker and the refresh worker, watched through their signals.
 #include "InventoryFixture.h"
+#include "app/AppState.h"
 #include "disk/DiskInventory.h"
+#include "disk/DriveList.h"
 #include "disk/RefreshThread.h"
 #include "disk/SMARTThread.h"
 #include "disk/VolumeInventory.h"
@@ -23,22 +25,34 @@ public:
     bool gated = false;
     QList<int> reads;  // written by the worker, read once it is idle
 protected:
-    void ReadDisk(int disk) override {
+    void ReadDisk(int disk, const QString&) override {
         reads << disk;
         started.release();
         if (gated) release.acquire();
     }
 };
 
-int builds = 0;
 int installs = 0;
 class CountingDriveList : public FreshDriveList {
 public:
     void Install() override { ++installs; }
 };
-std::unique_ptr<FreshDriveList> BuildCounting() {
-    ++builds;
-    return std::make_unique<CountingDriveList>();
+class CountingRefresh : public QRefThreadDevicesLoad {
+public:
+    using QRefThreadDevicesLoad::QRefThreadDevicesLoad;
+    std::atomic<int> builds{0};
+protected:
+    std::unique_ptr<FreshDriveList> BuildDrives() override {
+        ++builds;
+        return std::make_unique<CountingDriveList>();
+    }
+};
+
+int DriveListDisks() {
+    int n = 0;
+    for (const DriveListNode* node = gApp.DriveListHead; node; node = node->Next)
+        n += node->Kind == FixedDisk || node->Kind == RemovableDisk;
+    return n;
 }
 
 }  // namespace
@@ -50,6 +64,8 @@ private slots:
         QVERIFY(machineDir.isValid());
         gApp.SystemDir = fixture::RealSystemDir();
         fixture::UseMachine(machineDir, fixture::DemoLike());
+        QFile image(machineDir.filePath(QStringLiteral("none.img")));  // sparse: the disks open
+        QVERIFY(image.open(QIODevice::WriteOnly) && image.resize(qint64(2000000) * 512));
     }
 
     void oneRequestGivesOneSignal() {
@@ -100,7 +116,10 @@ private slots:
         QCOMPARE(spy.count(), signalsSoFar);
     }
 
+    // No start-up loader object has been made in this process: the refresh builds the drive list
+    // all the same.
     void refreshSignalsAfterItsSettleTimeWithTheListsSwappedIn() {
+        QVERIFY(!gApp.DriveListHead);
         QRefThreadDevicesLoad refresh;
         QSignalSpy spy(&refresh, SIGNAL(OnLoadingDevices()));
         QElapsedTimer timer;
@@ -113,44 +132,57 @@ private slots:
         for (auto* n = LogicalDiskList.First; n; n = n->Next) ++volumes;
         QCOMPARE(disks, 4);
         QCOMPARE(volumes, 5);
+        QCOMPARE(DriveListDisks(), 4);
     }
 
     void refreshDuringARefreshRebuildsOnce() {
-        builds = installs = 0;
-        BuildFreshDriveList = BuildCounting;
-        QRefThreadDevicesLoad refresh(100);
+        installs = 0;
+        CountingRefresh refresh(100);
         QSignalSpy spy(&refresh, SIGNAL(OnLoadingDevices()));
         refresh.start();
         refresh.start();  // still running: ignored
         QVERIFY(spy.wait(30000));
         QVERIFY(refresh.wait(5000));
         QTest::qWait(50);
-        BuildFreshDriveList = nullptr;
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(builds, 1);
+        QCOMPARE(refresh.builds.load(), 1);
         QCOMPARE(installs, 1);
     }
 
-    void swapWaitsForARunningSmartRead() {
-        GatedSmartThread reader;
-        reader.gated = true;
-        reader.StartSmartRead(0);
-        QVERIFY(reader.started.tryAcquire(1, 5000));
-        QRefThreadDevicesLoad refresh(0);
-        std::atomic<bool> released{false};
-        bool swappedAfterRelease = false;
-        connect(&refresh, &QRefThreadDevicesLoad::OnLoadingDevices, [&] { swappedAfterRelease = released; });
-        QSignalSpy spy(&refresh, SIGNAL(OnLoadingDevices()));
-        refresh.start();
-        std::thread releaser([&] {
-            QThread::msleep(1500);  // far longer than the build takes
-            released = true;
-            reader.release.release();
-        });
-        QVERIFY(spy.wait(30000));
-        releaser.join();
-        QVERIFY(swappedAfterRelease);
-        QVERIFY(reader.wait(5000));
+    // A tool run that takes seconds (a stand-in that sleeps on its first run, for the USB disk 3)
+    // does not hold up the swap of the lists on the GUI thread; the read still gets its
+    // interface type.
+    void swapDuringASlowToolRunDoesNotWait() {
+        QTemporaryDir tools;
+        const QString started = tools.filePath(QStringLiteral("started"));
+        const QString tool = tools.filePath(QStringLiteral("smartctl64Bit"));
+        QFile f(tool);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n[ -e '" + QFile::encodeName(started) + "' ] || { echo \"$*\" > '" +
+                QFile::encodeName(started) + "'; sleep 3; }\nexec '" VK_PROGRAM_DIR "/smartctl64Bit' \"$@\"\n");
+        f.close();
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        LaunchSource = QStringLiteral("Schedular");
+        gApp.SmartctlTempPath = tool;
+
+        SMARTThread reader;
+        QSignalSpy read(&reader, SIGNAL(OnLodingSmarInfo()));
+        reader.StartSmartRead(3);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(started), 10000);
+        QElapsedTimer timer;
+        timer.start();
+        const bool swapped = InventoryListsLock.tryLockForWrite(1000);  // as the refresh's swap takes it
+        if (swapped) InventoryListsLock.unlock();
+        const qint64 took = timer.elapsed();
+        const bool readStillRunning = read.isEmpty();
+        QVERIFY(read.wait(30000));
+        LaunchSource.clear();
+        gApp.SmartctlTempPath.clear();
+        QVERIFY(swapped);
+        QVERIFY2(readStillRunning && took < 1000, qPrintable(QString::number(took)));
+        QFile args(started);
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(args.readAll().simplified(), QByteArray("-a -d sat,12 /dev/sdd"));
     }
 
 private:

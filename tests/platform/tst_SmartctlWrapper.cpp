@@ -90,7 +90,12 @@ private slots:
         QCOMPARE(RunWrapper(options + QStringList{"/dev/sda"}, env),
                  (options.join(' ') + ' ' + disks.first().node).toUtf8() + "\n");
         const QString beyond = QStringLiteral("/dev/sd") + QChar('a' + disks.size());
-        QVERIFY(RunWrapper({"-a", beyond}, env).contains("No such device"));
+        const QByteArray refusal = RunWrapper({"-a", beyond}, env);
+        QVERIFY(refusal.contains("No such device"));
+        QVERIFY2(!refusal.contains("machine file"), refusal.constData());  // a host refusal names no machine file
+        env.insert(QStringLiteral("VARNEL_SMARTCTL"), dir_.filePath(QStringLiteral("missing")));
+        const QByteArray missing = RunWrapper({"-a", "/dev/sda"}, env);
+        QVERIFY(missing.contains("cannot run") && !missing.contains("machine file"));
     }
 
 private:

@@ -17,7 +17,7 @@ namespace {
 // An Xvfb server on a free display number, stopped on scope exit.
 class VirtualDisplay {
 public:
-    explicit VirtualDisplay(int dpi) {
+    explicit VirtualDisplay(int dpi, const char* size = "1280x800x24") {
         const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (xvfb.isEmpty()) return;
         for (int n = 90 + getpid() % 400; n < 1000; ++n) {
@@ -27,7 +27,7 @@ public:
             m_name = QStringLiteral(":%1").arg(n);
             break;
         }
-        m_server.start(xvfb, {m_name, QStringLiteral("-screen"), QStringLiteral("0"), QStringLiteral("1280x800x24"),
+        m_server.start(xvfb, {m_name, QStringLiteral("-screen"), QStringLiteral("0"), QString::fromLatin1(size),
                               QStringLiteral("-dpi"), QString::number(dpi), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")});
         if (!m_server.waitForStarted()) return;
@@ -69,20 +69,22 @@ private slots:
     void overridesWin() {
         qputenv("VARNEL_DPI", "144");
         qputenv("VARNEL_WORKAREA", "0,30,1920,1010");
-        QCOMPARE(platform::PrimaryMonitorDpi(), 144);
-        QCOMPARE(platform::PrimaryWorkArea(), QRect(0, 30, 1920, 1010));
+        QCOMPARE(platform::PrimaryMonitor().dpi, 144);
+        QCOMPARE(platform::PrimaryMonitor().workArea, QRect(0, 30, 1920, 1010));
         qputenv("VARNEL_WORKAREA", "1366x728");
-        QCOMPARE(platform::PrimaryWorkArea(), QRect(0, 0, 1366, 728));
+        QCOMPARE(platform::PrimaryMonitor().workArea, QRect(0, 0, 1366, 728));
+        qputenv("VARNEL_DPI", "72");  // Windows' logical DPI is never below 96
+        QCOMPARE(platform::PrimaryMonitor().dpi, 96);
     }
 
     void noDisplayGivesFallback() {
         const QByteArray saved = qgetenv("DISPLAY");
         qunsetenv("DISPLAY");
-        QCOMPARE(platform::PrimaryMonitorDpi(), 96);
-        QCOMPARE(platform::PrimaryWorkArea(), QRect());
+        QCOMPARE(platform::PrimaryMonitor().dpi, 96);
+        QCOMPARE(platform::PrimaryMonitor().workArea, QRect());
         qputenv("DISPLAY", ":65000");  // named but not there
-        QCOMPARE(platform::PrimaryMonitorDpi(), 96);
-        QCOMPARE(platform::PrimaryWorkArea(), QRect());
+        QCOMPARE(platform::PrimaryMonitor().dpi, 96);
+        QCOMPARE(platform::PrimaryMonitor().workArea, QRect());
         qputenv("DISPLAY", saved);
     }
 
@@ -93,21 +95,35 @@ private slots:
         qputenv("DISPLAY", x.name());
 
         // Physical DPI first (Xvfb sizes its screen for -dpi), the whole screen as work area.
-        QCOMPARE(platform::PrimaryMonitorDpi(), 120);
-        QCOMPARE(platform::PrimaryWorkArea(), QRect(0, 0, 1280, 800));
+        QCOMPARE(platform::PrimaryMonitor().dpi, 120);
+        QCOMPARE(platform::PrimaryMonitor().workArea, QRect(0, 0, 1280, 800));
 
         // The desktop's font scaling wins over the physical size.
         const char resources[] = "Xft.antialias:\t1\nXft.dpi:\t144\n";
         x.SetRootProperty("RESOURCE_MANAGER", XA_STRING, 8, resources, int(sizeof resources - 1));
-        QCOMPARE(platform::PrimaryMonitorDpi(), 144);
+        QCOMPARE(platform::PrimaryMonitor().dpi, 144);
 
         // The window manager's work area of the current desktop.
         const long areas[] = {0, 0, 1280, 800, 0, 32, 1280, 768};
         x.SetRootProperty("_NET_WORKAREA", XA_CARDINAL, 32, areas, 8);
         const long desktop = 1;
         x.SetRootProperty("_NET_CURRENT_DESKTOP", XA_CARDINAL, 32, &desktop, 1);
-        QCOMPARE(platform::PrimaryWorkArea(), QRect(0, 32, 1280, 768));
+        QCOMPARE(platform::PrimaryMonitor().workArea, QRect(0, 32, 1280, 768));
         qputenv("DISPLAY", saved);
+    }
+
+    // A 24-inch 1080p monitor measures 92 DPI; with no Xft.dpi it still counts as 96.
+    void physicalDpiBelow96CountsAs96() {
+        VirtualDisplay x(92, "1920x1080x24");
+        if (!x.display()) QSKIP("no Xvfb here");
+        const QByteArray saved = qgetenv("DISPLAY");
+        qputenv("DISPLAY", x.name());
+        const int mm = DisplayWidthMM(x.display(), DefaultScreen(x.display()));
+        const platform::MonitorMetrics m = platform::PrimaryMonitor();
+        qputenv("DISPLAY", saved);
+        QVERIFY2(qAbs(1920 * 25.4 / mm - 92) < 1, "Xvfb did not size its screen for 92 DPI");
+        QCOMPARE(m.dpi, 96);
+        QCOMPARE(m.workArea, QRect(0, 0, 1920, 1080));
     }
 };
 

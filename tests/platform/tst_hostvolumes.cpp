@@ -1,5 +1,6 @@
-// The drive-letter rule on a made-up /sys and mount table: the root file system is C:, other
-// file systems mounted whole from a block device follow in mount order, each device once.
+// The drive-letter rule on a made-up /sys, mount table, udev database and device nodes: the root
+// file system is C:, other file systems mounted whole from a partition or disk of the disk list
+// follow in mount order, each device once; names and labels come from the volumes themselves.
 #include "platform/HostVolumes.h"
 #include "tests/support/FixtureFiles.h"
 
@@ -36,6 +37,172 @@ void MakeSys(const QString& sys) {
     }
 }
 
+QByteArray Le16(int v) { return QByteArray(1, char(v & 0xff)) + char((v >> 8) & 0xff); }
+QByteArray Le32(quint32 v) { return Le16(int(v & 0xffff)) + Le16(int(v >> 16)); }
+QByteArray Utf16(const QString& s) {
+    QByteArray b;
+    for (QChar c : s) b += Le16(c.unicode());
+    return b;
+}
+QByteArray& Put(QByteArray& image, int at, const QByteArray& bytes) {
+    if (image.size() < at + bytes.size()) image.resize(at + bytes.size());
+    image.replace(at, bytes.size(), bytes);
+    return image;
+}
+
+// FAT16: 512-byte sectors, 4 per cluster, 1 reserved, 2 FATs of 20 sectors, the root directory
+// at sector 41 holding the volume-label entry; the boot sector says "NO NAME".
+QByteArray Fat16(const QByteArray& label) {
+    QByteArray b(512, '\0');
+    Put(b, 0, "\xeb\x3c\x90MSDOS5.0");
+    Put(b, 11, Le16(512) + char(4) + Le16(1) + char(2) + Le16(512) + Le16(20000) + char(0xf8) + Le16(20));
+    Put(b, 43, "NO NAME    FAT16   ");
+    Put(b, 510, "\x55\xaa");
+    QByteArray entry = label.leftJustified(11, ' ') + char(0x08);
+    b.resize(41 * 512 + 512 * 32);
+    return Put(b, 41 * 512, entry.leftJustified(32, '\0'));
+}
+
+// exFAT: 512-byte sectors, 8 per cluster, the cluster heap at sector 64, the root directory in
+// cluster 2 with a volume-label entry.
+QByteArray Exfat(const QString& label) {
+    QByteArray b(512, '\0');
+    Put(b, 0, "\xeb\x76\x90" "EXFAT   ");
+    Put(b, 88, Le32(64) + Le32(1000) + Le32(2));
+    Put(b, 108, QByteArray("\x09\x03"));
+    Put(b, 510, "\x55\xaa");
+    b.resize(72 * 512);
+    return Put(b, 64 * 512, (QByteArray(1, char(0x83)) + char(label.size()) + Utf16(label)).leftJustified(32, '\0'));
+}
+
+// NTFS: 512-byte sectors, 8 per cluster, the MFT at cluster 4 with 1024-byte records; record 3
+// ($Volume) holds the $VOLUME_NAME attribute, with its update sequence in place.
+QByteArray Ntfs(const QString& label) {
+    QByteArray b(512, '\0');
+    Put(b, 0, "\xeb\x52\x90NTFS    ");
+    Put(b, 11, Le16(512) + char(8));
+    Put(b, 48, Le32(4) + Le32(0));
+    Put(b, 64, QByteArray(1, char(0xf6)));
+    Put(b, 510, "\x55\xaa");
+    const int rec = 4 * 8 * 512 + 3 * 1024;
+    QByteArray r(1024, '\0');
+    Put(r, 0, "FILE" + Le16(48) + Le16(3));
+    Put(r, 20, Le16(56));
+    Put(r, 48, Le16(7) + Le16(0) + Le16(0));  // sequence number 7; the sectors' last words were 0
+    const QByteArray name = Utf16(label);
+    const int length = (24 + name.size() + 7) / 8 * 8;
+    Put(r, 56, Le32(0x60) + Le32(length) + QByteArray(8, '\0') + Le32(name.size()) + Le16(24));
+    Put(r, 56 + 24, name);
+    Put(r, 56 + length, Le32(0xffffffff));
+    Put(r, 510, Le16(7));
+    Put(r, 1022, Le16(7));
+    return Put(b, rec, r);
+}
+
+// A made-up computer: a SATA disk, a USB disk, a disk of 25 partitions, an eMMC with its boot
+// and RPMB areas, 31 loop devices, an optical drive; with udev's database and device nodes.
+class FakeHost {
+public:
+    FakeHost() {
+        r.sys = d.path() + "/sys";
+        r.dev = d.path() + "/dev";
+        r.udev = d.path() + "/udev";
+        r.mountInfo = d.path() + "/mountinfo";
+        r.identify = false;
+        const QString sda = Disk("sda", "8:0", "pci0/ata1/host0/target0:0:0/0:0:0:0", 2000000);
+        Write(sda + "/device/model", "Brekka SSD 870 E\n");  // SCSI fields cut SATA models and firmware
+        Write(sda + "/device/rev", "SVT0\n");
+        Udev("8:0", "E:ID_MODEL_ENC=Brekka\\x20SSD\\x20870\\x20EVO\\x201TB\\x20\\x20\\x20\nE:ID_REVISION=SVT02B6Q\n");
+        Part(sda, "sda1", "8:1", 1, 2048, 20480);
+        Node("sda1", Fat16("EFI"));
+        Part(sda, "sda2", "8:2", 2, 22528, 500000);
+        Udev("8:2", "E:ID_FS_TYPE=btrfs\nE:ID_FS_LABEL_ENC=root\n");
+        Write(r.sys + "/fs/btrfs/0b1c/devices/sda2", "");
+        Part(sda, "sda3", "8:3", 3, 600000, 2);  // the kernel's stub of the extended container
+        Udev("8:3", "E:ID_PART_ENTRY_TYPE=0x5\nE:ID_PART_ENTRY_SIZE=40960\n");
+        Part(sda, "sda5", "8:5", 5, 602048, 38912);
+        Node("sda5", Exfat("SHARED"));
+
+        const QString sdb = Disk("sdb", "8:16", "pci0/usb1/1-1/1-1:1.0/host1/target1:0:0/1:0:0:0", 4000000);
+        Write(sdb + "/device/model", "Pellmark Porta\n");
+        Part(sdb, "sdb1", "8:17", 1, 2048, 100000);
+        Node("sdb1", Fat16("SHARED"));
+        Part(sdb, "sdb2", "8:18", 2, 102048, 100000);
+        Node("sdb2", Ntfs(QStringLiteral("Daten \u00fcber")));
+        Part(sdb, "sdb3", "8:19", 3, 202048, 100000);
+        Udev("8:19", "E:ID_FS_TYPE=ext4\n");
+        QDir().mkpath(r.dev + "/disk/by-label");
+        QFile::link("../../sdb3", r.dev + "/disk/by-label/My\\x20Files\\x20\\x281\\x29");
+
+        const QString sdc = Disk("sdc", "8:32", "pci0/ata2/host2/target2:0:0/2:0:0:0", 8000000);
+        for (int n = 1; n <= 25; ++n)
+            Part(sdc, QStringLiteral("sdc%1").arg(n), QStringLiteral("259:%1").arg(n), n, 2048 + n * 100000, 90000);
+
+        const QString mmc = Disk("mmcblk0", "179:0", "platform/mmc0/mmc0:0001", 7000000);
+        for (const char* area : {"mmcblk0boot0", "mmcblk0boot1", "mmcblk0rpmb"})
+            Disk(area, "179:8", "platform/mmc0/mmc0:0001", 8192);
+        Part(mmc, "mmcblk0p1", "179:1", 1, 2048, 6000000);
+        Udev("179:1", "E:ID_FS_TYPE=vfat\nE:ID_FS_VERSION=FAT32\n");
+
+        for (int n = 0; n < 31; ++n) Block(QStringLiteral("loop%1").arg(n), QStringLiteral("7:%1").arg(n), 1000);
+        Block("sr0", "11:0", 700000);
+        QDir().mkpath(r.sys + "/block/sr0/device");
+    }
+
+    QVector<platform::HostVolume> Volumes(const QByteArray& mountinfo) {
+        Write(r.mountInfo, mountinfo);
+        return platform::ListHostVolumes(r);
+    }
+
+    platform::HostRoots r;
+
+private:
+    QString Block(const QString& name, const QString& majorMinor, quint64 size, const QString& devicePath = QString()) {
+        const QString path = r.sys + "/devices/" + (devicePath.isEmpty() ? "virtual" : devicePath) + "/block/" + name;
+        Write(path + "/size", QByteArray::number(size) + "\n");
+        Write(path + "/dev", majorMinor.toLatin1() + "\n");
+        QDir().mkpath(r.sys + "/block");
+        QDir().mkpath(r.sys + "/class/block");
+        QDir().mkpath(r.sys + "/dev/block");
+        QFile::link(path, r.sys + "/block/" + name);
+        QFile::link(path, r.sys + "/class/block/" + name);
+        QFile::link(path, r.sys + "/dev/block/" + majorMinor);
+        return path;
+    }
+    QString Disk(const QString& name, const QString& majorMinor, const QString& devicePath, quint64 size) {
+        const QString path = Block(name, majorMinor, size, devicePath);
+        QDir().mkpath(r.sys + "/devices/" + devicePath);
+        QFile::link(r.sys + "/devices/" + devicePath, path + "/device");
+        return path;
+    }
+    void Part(const QString& disk, const QString& name, const QString& majorMinor, int number, quint64 start,
+              quint64 size) {
+        const QString path = disk + "/" + name;
+        Write(path + "/partition", QByteArray::number(number) + "\n");
+        Write(path + "/start", QByteArray::number(start) + "\n");
+        Write(path + "/size", QByteArray::number(size) + "\n");
+        Write(path + "/dev", majorMinor.toLatin1() + "\n");
+        QFile::link(path, r.sys + "/class/block/" + name);
+        QFile::link(path, r.sys + "/dev/block/" + majorMinor);
+    }
+    void Udev(const QString& majorMinor, const QByteArray& data) { Write(r.udev + "/b" + majorMinor, data); }
+    void Node(const QString& name, const QByteArray& data) { Write(r.dev + "/" + name, data); }
+
+    QTemporaryDir d;
+};
+
+QStringList Describe(const QVector<platform::HostVolume>& volumes) {
+    QStringList out;
+    for (const auto& v : volumes)
+        out << QStringLiteral("%1 %2 %3 [%4] %5").arg(v.letter).arg(v.mountPoint, v.fileSystem, v.label).arg(v.disk);
+    return out;
+}
+
+QByteArray Mount(int id, const char* majorMinor, const QByteArray& point, const char* fs, const QByteArray& source,
+                 const char* root = "/") {
+    return QByteArray::number(id) + " 1 " + majorMinor + " " + root + " " + point + " rw - " + fs + " " + source + " rw\n";
+}
+
 }  // namespace
 
 class HostVolumesTest : public QObject {
@@ -51,7 +218,12 @@ private slots:
               "23 22 254:0 /home/shared /srv/shared rw - ext4 /dev/mapper/root rw\n"
               "24 22 8:1 / /mnt/efi\\040copy rw - vfat /dev/sda1 rw\n"
               "25 22 0:44 / /tmp rw - tmpfs tmpfs rw\n");
-        const auto volumes = platform::ListHostVolumes(dir.filePath("mountinfo"), dir.path() + "/sys");
+        platform::HostRoots roots;
+        roots.sys = dir.path() + "/sys";
+        roots.mountInfo = dir.filePath("mountinfo");
+        roots.dev = dir.path() + "/dev";
+        roots.udev = dir.path() + "/udev";
+        const auto volumes = platform::ListHostVolumes(roots);
         QCOMPARE(volumes.size(), 2);
         QCOMPARE(volumes[0].letter, QChar('C'));
         QCOMPARE(volumes[0].mountPoint, QStringLiteral("/"));
@@ -64,9 +236,80 @@ private slots:
         QCOMPARE(volumes[1].fileSystem, QStringLiteral("FAT32"));
         QCOMPARE(volumes[1].startSector, quint64(2048));
         QVERIFY(!volumes[1].encrypted);
-        const auto partitions = platform::ListHostPartitions(dir.path() + "/sys");
+        const auto partitions = platform::ListHostPartitions(roots);
         QCOMPARE(partitions.size(), 2);
         QCOMPARE(partitions[1].name, QStringLiteral("sda2"));
+    }
+
+    void fakeHost_data() {
+        QTest::addColumn<QByteArray>("mountinfo");
+        QTest::addColumn<QStringList>("expected");  // letter, mount point, file system, [label], disk
+        const QByteArray btrfsRoot = Mount(20, "0:31", "/", "btrfs", "/dev/sda2", "/@");
+        QTest::newRow("btrfs root on an anonymous device, subvolumes once")
+            << btrfsRoot + Mount(21, "0:32", "/home", "btrfs", "/dev/sda2", "/@home") +
+                   Mount(22, "8:1", "/boot/efi", "vfat", "/dev/sda1")
+            << QStringList{"C / btrfs [root] 1", "D /boot/efi FAT [EFI] 1"};
+        QByteArray crowded = btrfsRoot;
+        for (int n = 0; n < 30; ++n)
+            crowded += Mount(30 + n, qPrintable(QStringLiteral("7:%1").arg(n)),
+                             "/snap/app" + QByteArray::number(n) + "/1", "squashfs", "/dev/loop" + QByteArray::number(n));
+        crowded += Mount(70, "11:0", "/media/cdrom", "iso9660", "/dev/sr0") +
+                   Mount(71, "7:30", "/mnt/image", "iso9660", "/dev/loop30") +
+                   Mount(72, "0:50", "/run/user/0/doc", "fuse.portal", "portal") +
+                   Mount(73, "8:17", "/media/usb", "vfat", "/dev/sdb1");
+        QTest::newRow("loops, optical drives and fuse take no letter; 31 mounts, the USB disk gets D:")
+            << crowded << QStringList{"C / btrfs [root] 1", "D /media/usb FAT [SHARED] 2"};
+        QTest::newRow("names and labels from the volumes; a shared label kept by both; escapes decoded")
+            << btrfsRoot + Mount(40, "0:41", "/media/ex", "fuseblk", "/dev/sda5") +
+                   Mount(41, "8:17", "/media/usb", "vfat", "/dev/sdb1") +
+                   Mount(42, "0:43", "/media/nt", "fuseblk", "/dev/sdb2") +
+                   Mount(43, "8:19", "/media/files", "ext4", "/dev/sdb3") +
+                   Mount(44, "179:1", "/media/card", "vfat", "/dev/mmcblk0p1")
+            << QStringList{"C / btrfs [root] 1", "D /media/ex exFAT [SHARED] 1", "E /media/usb FAT [SHARED] 2",
+                           QStringLiteral("F /media/nt NTFS [Daten \u00fcber] 2"), "G /media/files ext4 [My Files (1)] 2",
+                           "H /media/card FAT32 [] 0"};
+        QTest::newRow("a root off every disk stays C:")
+            << Mount(1, "0:20", "/", "overlay", "overlay") + Mount(2, "8:17", "/data", "vfat", "/dev/sdb1")
+            << QStringList{"C / overlay [] -1", "D /data FAT [SHARED] 2"};
+    }
+    void fakeHost() {
+        QFETCH(QByteArray, mountinfo);
+        QFETCH(QStringList, expected);
+        FakeHost host;
+        QCOMPARE(Describe(host.Volumes(mountinfo)), expected);
+    }
+
+    void pastZGivesNoLetterAndSaysSo() {
+        FakeHost host;
+        QByteArray mountinfo = Mount(20, "0:31", "/", "btrfs", "/dev/sda2", "/@");
+        for (int n = 1; n <= 25; ++n)
+            mountinfo += Mount(20 + n, qPrintable(QStringLiteral("259:%1").arg(n)),
+                               "/srv/p" + QByteArray::number(n), "ext4", "/dev/sdc" + QByteArray::number(n));
+        QTest::ignoreMessage(QtDebugMsg, "No drive letter is left for the volume at /srv/p24");
+        QTest::ignoreMessage(QtDebugMsg, "No drive letter is left for the volume at /srv/p25");
+        const auto volumes = host.Volumes(mountinfo);
+        host.Volumes(mountinfo);  // read again: said once
+        QCOMPARE(volumes.size(), 24);
+        QCOMPARE(volumes.last().letter, QChar('Z'));
+        QCOMPARE(volumes.last().mountPoint, QStringLiteral("/srv/p23"));
+    }
+
+    void disksAndPartitionsOfTheFakeHost() {
+        FakeHost host;
+        const auto disks = platform::ListHostDisks(host.r);
+        QStringList names;
+        for (const auto& d : disks) names << d.name;
+        QCOMPARE(names, (QStringList{"mmcblk0", "sda", "sdb", "sdc"}));  // no eMMC boot or RPMB areas
+        QCOMPARE(disks[1].model, QStringLiteral("Brekka SSD 870 EVO 1TB"));
+        QCOMPARE(disks[1].firmware, QStringLiteral("SVT02B6Q"));
+        QCOMPARE(disks[2].model, QStringLiteral("Pellmark Porta"));
+        QCOMPARE(disks[2].transport, QStringLiteral("usb"));
+        QStringList sda;
+        for (const auto& p : platform::ListHostPartitions(host.r))
+            if (p.disk == 1)
+                sda << QStringLiteral("%1 %2 %3 %4 [%5]").arg(p.name).arg(p.sectors).arg(p.extended).arg(p.fileSystem, p.label);
+        QCOMPARE(sda, (QStringList{"sda1 20480 0 FAT [EFI]", "sda2 500000 0 btrfs [root]", "sda3 40960 1  []",
+                                   "sda5 38912 0 exFAT [SHARED]"}));
     }
 };
 

@@ -157,7 +157,10 @@ private slots:
         disk("sr0", "4096", true);
         disk("sdc", "0", true);  // an empty card reader
         disk("nvme0n1", "8192", true, "Fast");
-        const auto disks = platform::ListHostDisks(sys.path());
+        platform::HostRoots roots;
+        roots.sys = sys.path();
+        roots.udev = sys.path() + "/no-udev";
+        const auto disks = platform::ListHostDisks(roots);
         QStringList names;
         for (const auto& d : disks) names << d.name;
         QCOMPARE(names, (QStringList{"nvme0n1", "sda", "sda10", "sdb"}));

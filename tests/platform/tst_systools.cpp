@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "platform/HostDisks.h"
+
 #include <QtTest>
 
 namespace {
@@ -152,6 +154,41 @@ private slots:
         QVERIFY(r.out.contains("The disk you specified is not valid."));
     }
 
+    // diskpart's detail lists volumes: neither the extended container nor the reserved partition.
+    void diskpartListsVolumesOnly() {
+        auto volume = [](const char* letter, int disk, double start, const char* fs, const char* type) {
+            return QJsonObject{{"letter", letter}, {"disk", disk}, {"startSector", start}, {"sectors", 204800},
+                               {"fileSystem", fs}, {"label", ""}, {"type", type}};
+        };
+        const QJsonObject machine{
+            {"disks", QJsonArray{QJsonObject{{"image", "none.img"}, {"sectors", 4000000}, {"model", "Torvane HD2000"},
+                                             {"interface", "IDE"}, {"scheme", "mbr"}},
+                                 QJsonObject{{"image", "none.img"}, {"sectors", 4000000}, {"model", "Halvard SSD S512"},
+                                             {"interface", "IDE"}, {"scheme", "gpt"}}}},
+            {"volumes", QJsonArray{volume("D", 0, 2048, "NTFS", "0x07"), volume("", 0, 300000, "", "0x05"),
+                                   volume("E", 0, 302048, "FAT32", "0x0c"), volume("", 1, 2048, "", "msr"),
+                                   volume("F", 1, 264192, "NTFS", "basic")}}};
+        QFile f(dir.filePath("layout.json"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QJsonDocument(machine).toJson());
+        f.close();
+        qputenv("VARNEL_MACHINE", QFile::encodeName(f.fileName()));
+        QFile script(dir.filePath("Layout.txt"));
+        QStringList rows;
+        for (int disk : {0, 1}) {
+            QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            script.write("select disk " + QByteArray::number(disk) + "\ndetail disk");
+            script.close();
+            const Run r = Tool("diskpart.exe", {"/s", script.fileName()});
+            QCOMPARE(r.code, 0);
+            QVERIFY(r.out.contains("Read-only  : No\r\n"));
+            for (const QByteArray& line : r.out.split('\n'))
+                if (line.startsWith("  Volume ") && !line.contains("###")) rows << QString::fromLatin1(line.simplified());
+        }
+        QCOMPARE(rows, (QStringList{"Volume 0 D NTFS Partition 100 MB Healthy", "Volume 1 E FAT32 Partition 100 MB Healthy",
+                                    "Volume 2 F NTFS Partition 100 MB Healthy"}));
+    }
+
     void manageBdeReportsProtection() {
         Run r = Tool("manage-bde.exe", {"-status", "G:"});
         QCOMPARE(r.code, 0);
@@ -176,6 +213,17 @@ private slots:
             QCOMPARE(r.code, 0);
             const QStringList lines = WmicLines(r.out);
             for (const QString& line : lines) QVERIFY2(line.size() == lines.first().size(), qPrintable(q + ": " + line));
+            if (q.startsWith(QLatin1String("diskdrive get Model"))) {
+                // The driver's suffix follows the bus: ATA and SATA, USB, none for NVMe, virtio, MMC.
+                const auto disks = platform::ListHostDisks();
+                QCOMPARE(lines.size(), disks.size() + 1);
+                for (const auto& d : disks) {
+                    const bool ata = d.transport == QLatin1String("sata"), usb = d.transport == QLatin1String("usb");
+                    const QString line = lines.value(d.number + 1).simplified();
+                    QVERIFY2(line.contains(QRegularExpression(" ATA Device \\w+$")) == ata &&
+                                 line.contains(QRegularExpression(" USB Device \\w+$")) == usb, qPrintable(line));
+                }
+            }
             if (q.startsWith(QLatin1String("logicaldisk"))) {  // the root file system is always there, as C:
                 QVERIFY(lines.size() >= 2);
                 QVERIFY(lines[1].startsWith(QLatin1String("C:  ")));
