@@ -445,30 +445,6 @@ void MainWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 void MainWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
 
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
-void MainWindow::OnShowHoverImage() {}
-void MainWindow::OnShowNormalImage() {}
-void MainWindow::OnShowPressImage() {}
-void MainWindow::OnShowReleaseImageImage() {}
-void MainWindow::OnSmartHoverImage() {}
-void MainWindow::OnSmartNormalImage() {}
-void MainWindow::OnSmartPressImage() {}
-void MainWindow::OnSmartReleaseImageImage() {}
-void MainWindow::OnDiskPartitionHoverImage() {}
-void MainWindow::OnDiskPartitionNormalImage() {}
-void MainWindow::OnDiskPartitionPressImage() {}
-void MainWindow::OnDiskPartReleaseImageImage() {}
-void MainWindow::OnScanDiskHoverImage() {}
-void MainWindow::OnScanDiskNormalImage() {}
-void MainWindow::OnScanDiskPressImage() {}
-void MainWindow::OnScanDiskReleaseImageImage() {}
-void MainWindow::OnCloneDiskHoverImage() {}
-void MainWindow::OnCloneDiskNormalImage() {}
-void MainWindow::OnCloneDiskPressImage() {}
-void MainWindow::OnCloneDiskReleaseImageImage() {}
-void MainWindow::OnBackTestHoverImage() {}
-void MainWindow::OnBackTestPressImage() {}
-void MainWindow::OnBackTestReleaseImage() {}
-void MainWindow::OnBackTestNormalImage() {}
 void MainWindow::GraphWithAttributes(QTreeWidgetItem*, int) {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
@@ -491,15 +467,12 @@ void MainWindow::OnClose() {}
 void MainWindow::OnMinimized() {}
 void MainWindow::Onyes() {}
 void MainWindow::OnNo() {}
-void MainWindow::OnStop() {}
-void MainWindow::OnStopConfirm() {}
-void MainWindow::OnStopCancel() {}
-void MainWindow::OnSwitchConfirm() {}
-void MainWindow::OnSwitchCancel() {}
-void MainWindow::OnActivatedDriveCombo(int) {}
 void MainWindow::OnSetSmartSettings() {}
 void MainWindow::OnShowSettings() {}
 void MainWindow::OnSystemShutDown() {}
-void MainWindow::OnRefresh() {}
 void MainWindow::OnOpenHelp() {}
 void MainWindow::OnShowAbout() {}
+void MainWindow::UpdateDiskStatus() {}
+void MainWindow::ShowSmartAttributes() {}
+void MainWindow::ShowPartitionDetails() {}
+void MainWindow::StopConfirm() {}

@@ -63,6 +63,19 @@ public:
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
 
+    // Page-show operations of the navigation: each shows its page and its bottom-bar buttons.
+    void OnShowDiskStatus();
+    void OnShowSmartStatus();
+    void OnShowDiskPartition();
+    void OnShowScanDisk();
+    void OnShowCloneDisk();
+    // Filled by the health views and reports.
+    void UpdateDiskStatus();
+    void ShowSmartAttributes();
+    void ShowPartitionDetails();
+    // The self-test's abort, run by the stop confirmation of a self-test; tests count its calls.
+    virtual void StopConfirm();
+
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;
     QTimer* m_pSelfTestTimer = nullptr;
@@ -103,6 +116,9 @@ public:
     QHash<int, int> m_DriveNumbers;
     QTimer* m_pTemperatureTimer = nullptr;
     bool m_PendingPage[5] = {};
+    // The "CloneDisk####" start argument has selected its disk and pressed the Clone Disk button;
+    // later drive changes keep the source the user chose.
+    bool m_CloneArgumentApplied = false;
 
 public slots:
     // Navigation faces and page changes.
@@ -161,6 +177,8 @@ public slots:
     void OnSwitchConfirm();
     void OnSwitchCancel();
     void OnActivatedDriveCombo(int index);
+    void OnInitializeSmart();
+    void OnInitialize();
     void OnSetSmartSettings();
     void OnShowSettings();
     void OnSystemShutDown();
