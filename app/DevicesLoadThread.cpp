@@ -1,9 +1,7 @@
 #include "app/DevicesLoadThread.h"
 
 #include "app/GlobalApp.h"
-#include "disk/DiskInventory.h"
-#include "disk/DriveList.h"
-#include "disk/VolumeInventory.h"
+#include "app/Startup.h"
 #include "platform/Paths.h"
 
 #include <QDebug>
@@ -66,10 +64,6 @@ QThreadDevicesLoad::~QThreadDevicesLoad() {
 void QThreadDevicesLoad::run() {
     QMutexLocker lock(&m_Mutex);
     msleep(m_SettleMs);
-    CopySmartctlTool();
-    CCreateDiskDriveList builder;
-    builder.BuildDriveList();
-    LoadDiskDriveInfo();
-    LoadLogicalDiskInfo();
+    LoadDiskTables();
     emit OnLoadingDevices();
 }

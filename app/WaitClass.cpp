@@ -2,6 +2,7 @@
 
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
+#include "app/MainWindow.h"
 #include "platform/KeepAwake.h"
 #include "tools/ScanState.h"
 #include "ui/LocalizedLayout.h"
@@ -111,7 +112,7 @@ void QWaitClass::OnTimerSlot() {
     if (m_pFadeOutTimer) m_pFadeOutTimer->stop();
 }
 
-QWidget* QWaitClass::CreateMainWindow() { return nullptr; }
+QWidget* QWaitClass::CreateMainWindow() { return new MainWindow(); }
 
 void QWaitClass::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;

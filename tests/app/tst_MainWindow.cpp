@@ -6,6 +6,10 @@
 #include "app/MainWindowLooks.h"
 #include "app/MainWindowWiring.h"
 #include "app/Startup.h"
+#include "app/SettingsStore.h"
+#include "app/TrayMonitorControl.h"
+#include "platform/SettingsFile.h"
+#include "app/WaitClass.h"
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "resources/Pictures.h"
@@ -23,6 +27,7 @@
 
 #include <QLayout>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -76,7 +81,17 @@ private slots:
         VkInitResources();
         QVERIFY(dir.isValid());
         qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
+        // A screen on which the window fits at every scale tested (the offscreen one is 800 by 600).
+        qputenv("VARNEL_WORKAREA", "2560x1400");
         gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        // The window's start looks for the tray monitor: never for the real one from a test.
+        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
+        {
+            gApp.SettingsKeyPath = QLatin1String(kProductKeyPath);
+            platform::SettingsKey key(gApp.SettingsKeyPath);   // tray switch off, first launch over
+            key.setValue(QStringLiteral("ShowTrayIcon"), false);
+            key.setValue(QStringLiteral("FirstTimeLaunch"), true);
+        }
         ThreeDisks();
     }
 
@@ -286,8 +301,11 @@ private slots:
     }
 
     void eachWiringRowConnectedOnce() {
+        QWaitClass splash;   // the sender of the device-change rows
+        splash.m_pFadeInTimer->stop();
         auto w = Build(1.0f);
-        QCOMPARE(int(kMainWindowWiring.size()), 54);
+        auto forget = qScopeGuard([] { WaitClassInstance = nullptr; });
+        QCOMPARE(int(kMainWindowWiring.size()), 56);
         for (const WiringRow& row : kMainWindowWiring) {
             QObject* sender = row.sender(*w);
             QVERIFY2(sender, qPrintable(QString::number(row.number)));

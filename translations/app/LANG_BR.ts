@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>Selecionar destino</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clonar disco</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>O processo de clonagem está em andamento.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Interrompa o processo de clonagem para sair.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Verificar disco</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>A verificação do disco está em andamento.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Interrompa a verificação para sair.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonagem em andamento.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Verificação em andamento.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Inicializando o Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

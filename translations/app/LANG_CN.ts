@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>选择目标</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>克隆磁盘</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>正在进行克隆。</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>请先停止克隆再退出。</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>扫描磁盘</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>正在扫描磁盘。</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>请先停止扫描再退出。</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>克隆进行中。</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>扫描进行中。</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>正在初始化 Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>Ziel auswählen</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Laufwerk klonen</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Der Klonvorgang läuft.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Zum Beenden bitte den Klonvorgang anhalten.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Laufwerk prüfen</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>Die Laufwerksprüfung läuft.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Zum Beenden bitte die Prüfung anhalten.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Klonen läuft.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Prüfung läuft.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix wird initialisiert...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

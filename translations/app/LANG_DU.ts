@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>Doel selecteren</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Schijf klonen</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Het klonen is bezig.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Stop het klonen om af te sluiten.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Schijf scannen</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>De schijfscan is bezig.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Stop de scan om af te sluiten.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Klonen bezig.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Scan bezig.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix wordt geïnitialiseerd...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>Select Destination</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clone Disk</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Cloning process running.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Please halt the clone process to exit.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Scan Disk</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>Disk scan running.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Please halt the scan process to exit.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clone Running.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Scaning Running.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Initializing Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

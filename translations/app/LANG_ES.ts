@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>Seleccionar destino</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clonar disco</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>El proceso de clonación está en curso.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Detenga el proceso de clonación para salir.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Analizar disco</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>El análisis del disco está en curso.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Detenga el análisis para salir.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonación en curso.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Análisis en curso.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Inicializando Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>Sélectionner la destination</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Cloner le disque</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Le clonage est en cours.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Veuillez arrêter le clonage pour quitter.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Analyser le disque</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>L'analyse du disque est en cours.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Veuillez arrêter l'analyse pour quitter.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonage en cours.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Analyse en cours.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Initialisation de Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>गंतव्य चुनें</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>डिस्क क्लोन करें</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>क्लोन प्रक्रिया चल रही है।</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>बाहर निकलने के लिए कृपया क्लोन प्रक्रिया रोकें।</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>डिस्क स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>डिस्क स्कैन चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>बाहर निकलने के लिए कृपया स्कैन प्रक्रिया रोकें।</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>क्लोन चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>स्कैन चल रहा है।</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix प्रारंभ किया जा रहा है...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>Seleziona destinazione</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clona disco</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Clonazione in corso.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Interrompere la clonazione per uscire.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Scansione disco</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>Scansione del disco in corso.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Interrompere la scansione per uscire.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonazione in corso.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Scansione in corso.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Inizializzazione di Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

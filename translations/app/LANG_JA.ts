@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>コピー先を選択</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>ディスクのクローン</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>クローン処理を実行中です。</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>終了するにはクローン処理を停止してください。</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>ディスクのスキャン</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>ディスクのスキャンを実行中です。</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>終了するにはスキャンを停止してください。</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>クローン実行中です。</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>スキャン実行中です。</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix を初期化しています...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,45 @@
         <source>Select Destination</source>
         <translation>대상 선택</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>디스크 복제</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>복제 작업이 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>종료하려면 복제 작업을 중지하십시오.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>디스크 검사</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>디스크 검사가 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>종료하려면 검사를 중지하십시오.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>복제 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>검사 진행 중입니다.</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix 초기화 중...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
