@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -14,7 +15,7 @@ namespace {
 class Reader {
 public:
     Reader(const QString& path, quint64 offset) : m_offset(offset) {
-        m_fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+        m_fd = OpenForProbe(path);
     }
     ~Reader() {
         if (m_fd >= 0) ::close(m_fd);
@@ -139,6 +140,14 @@ bool LooksLikeFat(const QByteArray& boot) {
 }
 
 }  // namespace
+
+int OpenForProbe(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (fd >= 0 && fstat(fd, &st) == 0 && (S_ISBLK(st.st_mode) || S_ISREG(st.st_mode))) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
 
 ProbedFileSystem ProbeFileSystem(const QString& path, quint64 offset) {
     ProbedFileSystem fs;

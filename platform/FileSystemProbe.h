@@ -15,6 +15,10 @@ struct ProbedFileSystem {
 // starting `offset` bytes in. Empty name when the file cannot be read or holds nothing known.
 ProbedFileSystem ProbeFileSystem(const QString& path, quint64 offset = 0);
 
+// Opens a block device or a regular file read-only; -1 for anything else (a FIFO, a socket, a
+// terminal), which is never waited on.
+int OpenForProbe(const QString& path);
+
 // A udev or mountinfo text with its escapes decoded: udev's "\xNN" (hex) and mountinfo's "\NNN"
 // (octal), the bytes taken as UTF-8.
 QString DecodeEscapes(const QString& text);

@@ -12,7 +12,9 @@ struct HostRoots {
     QString dev = QStringLiteral("/dev");                  // device nodes, read for boot sectors
     QString udev = QStringLiteral("/run/udev/data");       // udev's database ("b8:0" files)
     QString mountInfo = QStringLiteral("/proc/self/mountinfo");
-    bool identify = true;                                  // ask ATA disks for IDENTIFY
+    // Ask SATA disks for IDENTIFY (models and firmware in full). Off for the listings that want
+    // nodes and numbers only: the drive map resolves every disk number through one.
+    bool identify = false;
 };
 
 struct HostDisk {
@@ -25,7 +27,7 @@ struct HostDisk {
     bool removable = false;
     bool rotational = false;
     bool readOnly = false;   // sysfs "ro"
-    // In full: from ATA IDENTIFY where the disk answers, else udev's database, else sysfs
+    // In full: from ATA IDENTIFY where asked for and the disk answers, else udev's database, else sysfs
     // (whose SCSI fields cut ATA models to 16 characters and firmware to 4).
     QString model, serial, firmware;
     QString transport;       // "sata", "usb", "nvme", "virtio", "scsi", ...

@@ -13,6 +13,7 @@
 #include <QSet>
 
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -86,6 +87,8 @@ QString SourceDevice(const HostRoots& roots, const QString& source) {
     }
     const QString canonical = QFileInfo(source).canonicalFilePath();  // "/dev/disk/by-uuid/..." on this host
     if (roots.dev == QLatin1String("/dev") && canonical.startsWith(QLatin1String("/dev/"))) name = canonical.mid(5);
+    // A kernel name, never a path: a user's own mount may name any source ("/dev/../x").
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.startsWith(QLatin1Char('.'))) return QString();
     return QFileInfo::exists(ClassBlock(roots.sys, name)) ? name : QString();
 }
 
@@ -229,9 +232,10 @@ QVector<HostPartition> ListHostPartitions(const HostRoots& roots) {
     namesOnly.identify = false;
     for (const HostDisk& d : ListHostDisks(namesOnly)) {
         // The primary entries of an MBR: the extended container's true size is there.
-        QByteArray mbr;
-        QFile node(d.node);
-        if (node.open(QIODevice::ReadOnly)) mbr = node.read(512);
+        QByteArray mbr(512, '\0');
+        const int fd = OpenForProbe(d.node);
+        if (fd < 0 || pread(fd, mbr.data(), 512, 0) != 512) mbr.clear();
+        if (fd >= 0) ::close(fd);
         const bool hasMbr = mbr.size() == 512 && quint8(mbr[510]) == 0x55 && quint8(mbr[511]) == 0xaa;
         QVector<HostPartition> own;
         QDir dir(d.sysPath);

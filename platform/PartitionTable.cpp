@@ -1,5 +1,6 @@
 #include "platform/PartitionTable.h"
 
+#include "platform/FileSystemProbe.h"
 #include "platform/HostDisks.h"
 
 #include <QFile>
@@ -49,7 +50,7 @@ QString GuidText(const unsigned char* g) {
 PartitionTable ReadPartitionTable(const QString& node, const QString& sysPath) {
     PartitionTable table;
     QHash<int, QString>& types = table.types;
-    const int fd = ::open(QFile::encodeName(node).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenForProbe(node);
     if (fd < 0) return table;
     quint64 lbs = sysPath.isEmpty() ? 512 : ReadSysAttribute(sysPath + QStringLiteral("/queue/logical_block_size")).toULongLong();
     if (lbs < 512 || lbs > 65536) lbs = 512;

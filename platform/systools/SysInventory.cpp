@@ -112,7 +112,9 @@ SysComputer FromMachine(const platform::Machine& m) {
 
 SysComputer FromHost() {
     SysComputer c;
-    const QVector<platform::HostDisk> disks = platform::ListHostDisks();
+    platform::HostRoots withIdentify;
+    withIdentify.identify = true;
+    const QVector<platform::HostDisk> disks = platform::ListHostDisks(withIdentify);
     const QVector<platform::HostVolume> volumes = platform::ListHostVolumes();
     int bootDisk = -1;
     for (const platform::HostVolume& v : volumes)

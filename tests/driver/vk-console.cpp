@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
     if (auto m = platform::CurrentMachine()) {
         for (const auto& d : m->disks) PrintDisk(out, d.number, d.model);
     } else {
-        const auto disks = platform::ListHostDisks();
+        platform::HostRoots withIdentify;  // models in full, as the inventory gives them
+        withIdentify.identify = true;
+        const auto disks = platform::ListHostDisks(withIdentify);
         platform::HostDisksReadable(disks);  // one line on the error stream when the disks are refused
         for (const auto& d : disks) PrintDisk(out, d.number, d.model + " (" + d.node + ")");
     }

@@ -2,12 +2,21 @@
 // file system is C:, other file systems mounted whole from a partition or disk of the disk list
 // follow in mount order, each device once; names and labels come from the volumes themselves.
 #include "platform/HostVolumes.h"
+#include "platform/PartitionTable.h"
 #include "tests/support/FixtureFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <future>
 
 namespace {
 
@@ -110,9 +119,9 @@ public:
         r.mountInfo = d.path() + "/mountinfo";
         r.identify = false;
         const QString sda = Disk("sda", "8:0", "pci0/ata1/host0/target0:0:0/0:0:0:0", 2000000);
-        Write(sda + "/device/model", "Brekka SSD 870 E\n");  // SCSI fields cut SATA models and firmware
-        Write(sda + "/device/rev", "SVT0\n");
-        Udev("8:0", "E:ID_MODEL_ENC=Brekka\\x20SSD\\x20870\\x20EVO\\x201TB\\x20\\x20\\x20\nE:ID_REVISION=SVT02B6Q\n");
+        Write(sda + "/device/model", "Brekka SSD 640 Q\n");  // SCSI fields cut SATA models and firmware
+        Write(sda + "/device/rev", "BQ4K\n");
+        Udev("8:0", "E:ID_MODEL_ENC=Brekka\\x20SSD\\x20640\\x20QLX\\x201TB\\x20\\x20\\x20\nE:ID_REVISION=BQ4K07LZ\n");
         Part(sda, "sda1", "8:1", 1, 2048, 20480);
         Node("sda1", Fat16("EFI"));
         Part(sda, "sda2", "8:2", 2, 22528, 500000);
@@ -191,6 +200,19 @@ private:
     QTemporaryDir d;
 };
 
+// Opens of `path` while `run` runs, as inotify sees them.
+int OpensDuring(const QString& path, const std::function<void()>& run) {
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (fd < 0 || inotify_add_watch(fd, QFile::encodeName(path).constData(), IN_OPEN) < 0) return -1;
+    run();
+    int opens = 0;
+    alignas(inotify_event) char buf[4096];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len) ++opens;
+    close(fd);
+    return opens;
+}
+
 QStringList Describe(const QVector<platform::HostVolume>& volumes) {
     QStringList out;
     for (const auto& v : volumes)
@@ -268,6 +290,11 @@ private slots:
             << QStringList{"C / btrfs [root] 1", "D /media/ex exFAT [SHARED] 1", "E /media/usb FAT [SHARED] 2",
                            QStringLiteral("F /media/nt NTFS [Daten \u00fcber] 2"), "G /media/files ext4 [My Files (1)] 2",
                            "H /media/card FAT32 [] 0"};
+        QTest::newRow("a user's mount naming a climbing source is placed nowhere")
+            << btrfsRoot + Mount(50, "0:60", "/home/u/fake", "fuse.sshfs", "/dev/../../block/sdb/sdb1") +
+                   Mount(51, "0:61", "/home/u/fake2", "fuse.sshfs", "/dev/sdb/../sdb1") +
+                   Mount(52, "8:17", "/media/usb", "vfat", "/dev/sdb1")
+            << QStringList{"C / btrfs [root] 1", "D /media/usb FAT [SHARED] 2"};
         QTest::newRow("a root off every disk stays C:")
             << Mount(1, "0:20", "/", "overlay", "overlay") + Mount(2, "8:17", "/data", "vfat", "/dev/sdb1")
             << QStringList{"C / overlay [] -1", "D /data FAT [SHARED] 2"};
@@ -294,14 +321,67 @@ private slots:
         QCOMPARE(volumes.last().mountPoint, QStringLiteral("/srv/p23"));
     }
 
+    // The drive map resolves every disk number through a listing: only the inventory's listing
+    // sends the disks IDENTIFY, a listing for nodes and numbers opens none of them.
+    void onlyTheInventorysListingOpensTheDisks_data() {
+        QTest::addColumn<int>("identify");  // -1: the listing's default
+        QTest::addColumn<int>("opens");
+        QTest::newRow("default listing") << -1 << 0;
+        QTest::newRow("names only") << 0 << 0;
+        QTest::newRow("with IDENTIFY") << 1 << 1;
+    }
+    void onlyTheInventorysListingOpensTheDisks() {
+        QFETCH(int, identify);
+        QFETCH(int, opens);
+        FakeHost host;
+        platform::HostRoots roots;
+        roots.sys = host.r.sys;
+        roots.dev = host.r.dev;
+        roots.udev = host.r.udev;
+        roots.mountInfo = host.r.mountInfo;
+        if (identify >= 0) roots.identify = identify == 1;
+        Write(roots.dev + "/sda", QByteArray(512, '\0'));  // the SATA disk's node
+        QCOMPARE(OpensDuring(roots.dev + "/sda", [&] { QCOMPARE(platform::ListHostDisks(roots).size(), 4); }), opens);
+    }
+
+    // A node that is a FIFO (or anything but a block device or file) is never waited on: the
+    // volume and its partitions fall back to udev and the mount table.
+    void aFifoNodeIsNeverWaitedOn() {
+        FakeHost host;
+        for (const char* name : {"sda", "sda1"}) {
+            const QString node = host.r.dev + "/" + name;
+            QFile::remove(node);
+            QCOMPARE(mkfifo(QFile::encodeName(node).constData(), 0600), 0);
+        }
+        Write(host.r.mountInfo, Mount(20, "0:31", "/", "btrfs", "/dev/sda2", "/@") + Mount(22, "8:1", "/boot/efi", "vfat", "/dev/sda1"));
+        auto read = std::async(std::launch::async, [&] {
+            QStringList out = Describe(platform::ListHostVolumes(host.r));
+            for (const auto& p : platform::ListHostPartitions(host.r))
+                if (p.disk == 1) out << QStringLiteral("%1 %2 %3").arg(p.name).arg(p.sectors).arg(p.extended);
+            out << QString::number(platform::ReadPartitionTable(host.r.dev + "/sda").types.size());
+            return out;
+        });
+        const bool finished = read.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        // Let a blocked reader go (each of its opens waits for a writer) before failing.
+        while (read.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready)
+            for (const char* name : {"sda", "sda1"}) {
+                const int w = ::open(QFile::encodeName(host.r.dev + "/" + name).constData(), O_WRONLY | O_NONBLOCK);
+                if (w >= 0) ::close(w);
+            }
+        const QStringList out = read.get();
+        QVERIFY2(finished, "a read of a FIFO node waited for a writer");
+        QCOMPARE(out, (QStringList{"C / btrfs [root] 1", "D /boot/efi FAT32 [] 1", "sda1 20480 0", "sda2 500000 0",
+                                   "sda3 40960 1", "sda5 38912 0", "0"}));
+    }
+
     void disksAndPartitionsOfTheFakeHost() {
         FakeHost host;
         const auto disks = platform::ListHostDisks(host.r);
         QStringList names;
         for (const auto& d : disks) names << d.name;
         QCOMPARE(names, (QStringList{"mmcblk0", "sda", "sdb", "sdc"}));  // no eMMC boot or RPMB areas
-        QCOMPARE(disks[1].model, QStringLiteral("Brekka SSD 870 EVO 1TB"));
-        QCOMPARE(disks[1].firmware, QStringLiteral("SVT02B6Q"));
+        QCOMPARE(disks[1].model, QStringLiteral("Brekka SSD 640 QLX 1TB"));
+        QCOMPARE(disks[1].firmware, QStringLiteral("BQ4K07LZ"));
         QCOMPARE(disks[2].model, QStringLiteral("Pellmark Porta"));
         QCOMPARE(disks[2].transport, QStringLiteral("usb"));
         QStringList sda;
