@@ -59,10 +59,12 @@ QString InterfaceOf(const DiskInfoNode* info) {
 
 namespace {
 
-// The node of the drive box's current row, without making it the current disk.
+// The node of the drive box's current row, without making it the current disk; null for a row
+// without an inventoried disk (item data 0) or whose disk left the list: such a row is never read.
 DriveListNode* RowDisk(const MainWindow& w) {
-    return FindDiskNodeByRow(gApp.DriveListHead, w.m_DriveNumbers, w.DriveCombobox->currentIndex(),
-                             uint8_t(FixedDisk), uint8_t(RemovableDisk));
+    const int row = w.DriveCombobox->currentIndex();
+    if (w.DriveCombobox->itemData(row, Qt::UserRole).toInt() < kDiskItemBase) return nullptr;
+    return FindDiskNodeByRow(gApp.DriveListHead, w.m_DriveNumbers, row, uint8_t(FixedDisk), uint8_t(RemovableDisk));
 }
 
 void HideHeaderDetails(MainWindow& w) {
@@ -125,8 +127,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
     const int row = DriveCombobox->currentIndex();
     const int item = DriveCombobox->itemData(row, Qt::UserRole).toInt();
     SelectedDiskIndex = item - kDiskItemBase;
-    // A row without an inventoried disk, or whose disk left the list, is never read or followed.
-    DriveListNode* const disk = item >= kDiskItemBase ? RowDisk(*this) : nullptr;
+    DriveListNode* const disk = RowDisk(*this);
 
     if (m_pDiskStatusButton->isDown() || m_pSmartStatusButton->isDown()) {
         const bool smartPage = !m_pDiskStatusButton->isDown();
@@ -171,7 +172,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
     } else if (m_pDiskPartitionButton->isDown()) {
         HideHeaderDetails(*this);
         SelectDriveByRow(row);
-        DriveListNode* node = disk ? gApp.CurrentDriveNode : nullptr;
+        DriveListNode* node = gApp.CurrentDriveNode;
         DiskPartition* page = m_pDiskPartition;
         page->CapcityValLbl->setText(CapacityOf(node));
         page->InterfaceValLbl->clear();
