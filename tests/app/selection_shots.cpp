@@ -6,11 +6,9 @@
 // machine (the demo machine has disks that pass, wear and fail).
 #include "app/AppState.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
-#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
-#include "resources/Pictures.h"
 #include "tests/support/ShotProgram.h"
+#include "tests/support/WindowShots.h"
 #include "tools/ScanState.h"
 #include "ui/MyButton.h"
 #include "ui/ScanSwitchClass.h"
@@ -42,11 +40,7 @@ int main(int argc, char** argv) {
     if (!ReadShotArguments(argc, argv, &shot)) return 2;
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
-    VkInitResources();
-    gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    // The results look for the tray monitor: pictures never start or end the real one.
-    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
-    LoadDiskTables();
+    PrepareWindowShots();
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
         gApp.UiScale = shot.scale;
         BootDiskFound = false;

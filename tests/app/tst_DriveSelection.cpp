@@ -2,18 +2,16 @@
 // real tool reports (some with only their temperature, model and serial lines changed): the reads
 // a row of choices gives, the temperature and verdict texts, the tray switch against a stand-in
 // tray program, the "CloneDisk####" argument, rows without a disk and the refresh.
-#include "tests/ui/UiTestSupport.h"
 #include "app/AppState.h"
 #include "app/LogFolder.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
-#include "disk/BootDisk.h"
 #include "disk/CommandRunner.h"
 #include "disk/SmartReport.h"
 #include "platform/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "tests/support/FixtureFiles.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowBuild.h"
 #include "tests/support/TrayStub.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -79,12 +77,7 @@ class DriveSelectionTest : public QObject {
     std::unique_ptr<MainWindow> window;
 
     std::unique_ptr<MainWindow> Build(const QString& argument = QString()) {
-        gApp.UiScale = 1.0f;
-        SetLanguage(layout::EN);
-        LaunchArgument = argument;
-        BootDiskFound = false;
-        LoadDiskTables();
-        auto w = std::make_unique<MainWindow>();
+        auto w = BuildMainWindow<MainWindow>(1.0f, argument);
         Settle(*w);
         return w;
     }

@@ -1,14 +1,12 @@
 // The navigation column on a shown main window: the button looks by scale, presses and releases,
 // presses held back while the Scan Disk page is busy, both answers of the page-switch prompt, and
 // the stop confirmation against a stand-in worker.
-#include "tests/ui/UiTestSupport.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
-#include "disk/BootDisk.h"
 #include "platform/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowBuild.h"
 #include "tests/support/TrayStub.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -86,12 +84,7 @@ class NavigationTest : public QObject {
     std::unique_ptr<TrayStub> tray;
 
     std::unique_ptr<CountingWindow> Build(float scale = 1.0f) {
-        gApp.UiScale = scale;
-        SetLanguage(layout::EN);
-        LaunchArgument.clear();
-        BootDiskFound = false;
-        LoadDiskTables();
-        auto w = std::make_unique<CountingWindow>();
+        auto w = BuildMainWindow<CountingWindow>(scale);
         w->move(0, 0);
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get())) return nullptr;
