@@ -6,6 +6,7 @@
 #include "app/LogFolder.h"
 #include "app/MainWindow.h"
 #include "disk/CommandRunner.h"
+#include "disk/SmartctlRuns.h"
 #include "disk/SmartReport.h"
 #include "platform/SettingsFile.h"
 #include "resources/Pictures.h"
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -99,6 +101,7 @@ private slots:
     void initTestCase() {
         if (!QFile::exists(kFixtures + QStringLiteral("/report-006.txt"))) QSKIP("no smartctl fixtures");
         VkInitResources();
+        QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));
         QVERIFY(dir.isValid());
         qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
         gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
@@ -154,6 +157,28 @@ private slots:
         QVERIFY(w.GifFrame->isHidden());
         QVERIFY(QFileInfo(QFileInfo(logFile).path()).isDir());
         SetValue("LogSavePath", QVariant());
+    }
+
+    // A direct call of the result slot (the settings' save) waits for the worker's report while
+    // a read holds it, and then parses that read's report.
+    void directCallWaitsForARunningRead() {
+        MainWindow& w = Shared();
+        const QString report = WorkerSmartReportPath();
+        std::atomic<bool> holding{false};
+        std::unique_ptr<QThread> read(QThread::create([&] {
+            ReportLock lock(report);
+            holding = true;
+            QThread::msleep(300);
+            Write(report, ReportAt(65));
+        }));
+        read->start();
+        QTRY_VERIFY(holding);
+        QElapsedTimer waited;
+        waited.start();
+        w.OnInitializeSmart();
+        QVERIFY(waited.elapsed() >= 250);
+        QVERIFY(read->wait(5000));
+        QCOMPARE(TemperatureText, QStringLiteral("65°C"));
     }
 
     void logFolder_data() {
