@@ -59,14 +59,6 @@ QString InterfaceOf(const DiskInfoNode* info) {
 
 namespace {
 
-// The node of the drive box's current row, without making it the current disk; null for a row
-// without an inventoried disk (item data 0) or whose disk left the list: such a row is never read.
-DriveListNode* RowDisk(const MainWindow& w) {
-    const int row = w.DriveCombobox->currentIndex();
-    if (w.DriveCombobox->itemData(row, Qt::UserRole).toInt() < kDiskItemBase) return nullptr;
-    return FindDiskNodeByRow(gApp.DriveListHead, w.m_DriveNumbers, row, uint8_t(FixedDisk), uint8_t(RemovableDisk));
-}
-
 void HideHeaderDetails(MainWindow& w) {
     for (QLabel* header : {w.SerialNumLabel, w.SerialNumValLabel, w.InterfaceTypeLabel, w.CapacityValLabel,
                            w.SmartStatusLabel, w.ResultLabel})
@@ -115,6 +107,12 @@ QStringList RowTexts(const QComboBox* box) {
 
 }  // namespace
 
+DriveListNode* MainWindow::ReadableRowDisk() const {
+    const int row = DriveCombobox->currentIndex();
+    if (DriveCombobox->itemData(row, Qt::UserRole).toInt() < kDiskItemBase) return nullptr;
+    return FindDiskNodeByRow(gApp.DriveListHead, m_DriveNumbers, row, uint8_t(FixedDisk), uint8_t(RemovableDisk));
+}
+
 void MainWindow::OnActivatedDriveCombo(int) {
     ReportSerialNumber.clear();
     ReportFirmwareVersion.clear();
@@ -127,7 +125,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
     const int row = DriveCombobox->currentIndex();
     const int item = DriveCombobox->itemData(row, Qt::UserRole).toInt();
     SelectedDiskIndex = item - kDiskItemBase;
-    DriveListNode* const disk = RowDisk(*this);
+    DriveListNode* const disk = ReadableRowDisk();
 
     if (m_pDiskStatusButton->isDown() || m_pSmartStatusButton->isDown()) {
         const bool smartPage = !m_pDiskStatusButton->isDown();
@@ -163,7 +161,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
             }
         }
         source->setCurrentIndex(DriveCombobox->currentIndex());
-        if (RowDisk(*this)) m_pCloneDisk->UpdateSourceDetails();
+        if (ReadableRowDisk()) m_pCloneDisk->UpdateSourceDetails();
         HideHeaderDetails(*this);
         if (applyArgument) {
             m_CloneArgumentApplied = true;
