@@ -6,6 +6,7 @@
 #include "app/LogFolder.h"
 #include "app/MainWindow.h"
 #include "disk/CommandRunner.h"
+#include "disk/DriveList.h"
 #include "disk/SmartctlRuns.h"
 #include "disk/SmartReport.h"
 #include "platform/SettingsFile.h"
@@ -352,6 +353,21 @@ private slots:
         QCOMPARE(w.m_pDiskPartition->m_pRowLabels[2][1]->text(), QStringLiteral("D: (NTFS)(BitLocker)"));
         QVERIFY(!w.m_pDiskPartition->CapcityValLbl->text().isEmpty());
         QVERIFY(!NoPartitionData);
+        w.OnShowPressImage();
+        Settle(w);
+    }
+
+    // The Scan Disk page takes the chosen disk's size and clears the last scan's counters.
+    void scanPageOfADisk() {
+        MainWindow& w = Shared();
+        w.OnScanDiskPressImage();
+        w.m_pScanDisk->BadBlkValLbl->setText(QStringLiteral("12"));
+        Choose(w, RowT65);
+        QVERIFY(gApp.CurrentDriveNode && gApp.CurrentDriveNode->DriveItemId == 128 + RowT65);
+        QCOMPARE(w.m_pScanDisk->TotalBlkValLbl->text(), QStringLiteral("2048"));
+        QCOMPARE(w.m_pScanDisk->DiskSizeValLbl->text(), QString::fromLatin1(gApp.CurrentDriveNode->CapacityText));
+        QCOMPARE(w.m_pScanDisk->BadBlkValLbl->text(), QString());
+        QVERIFY(!w.m_SmartThread.isRunning());
         w.OnShowPressImage();
         Settle(w);
     }
