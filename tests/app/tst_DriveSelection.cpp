@@ -121,7 +121,7 @@ private slots:
         }
         machine->AddDisk(2048, {{"model", "Pellmark Portable 1TB"}, {"interface", "USB"},
                                 {"smartctl", QJsonObject{{"a", QStringLiteral(VK_SOURCE_DIR "/demo/machine/reports/disk3-a.txt")}}}});
-        machine->AddDisk(2048, {{"model", "Bridge"}, {"interface", "USB"},
+        machine->AddDisk(2048, {{"model", "Bridge"}, {"interface", "USB"}, {"removable", true},
                                 {"smartctl", QJsonObject{{"a", kFixtures + QStringLiteral("/report-050.txt")}}}});
         machine->AddVolume(MachineVolume("C", RowT49, 64, 1024, "NTFS"));
         machine->AddVolume(MachineVolume("D", RowT49, 1100, 512, "NTFS", {{"encrypted", true}}));
@@ -254,6 +254,10 @@ private slots:
         QFETCH(QString, style);
         QFETCH(bool, temperature);
         MainWindow& w = Shared();
+        auto back = qScopeGuard([&] {
+            w.OnShowPressImage();
+            Settle(w);
+        });
         w.OnSmartPressImage();
         Settle(w);
         Choose(w, row);
@@ -266,8 +270,7 @@ private slots:
         QCOMPARE(w.m_pSmartStatus->m_pTitleLabel->text(), QStringLiteral("SMART Status"));
         QVERIFY(!w.m_pSmartStatus->CapcityValLbl->text().isEmpty());
         if (row == RowT49) QCOMPARE(w.m_pSmartStatus->SerialNunValueLbl->text(), QStringLiteral("SER-T49"));
-        w.OnShowPressImage();
-        Settle(w);
+        if (row == RowNoVerdict) QCOMPARE(w.m_pSmartStatus->SerialNunValueLbl->text().trimmed(), QStringLiteral("Bridge"));  // removable
     }
 
     // The tray switch at a Disk Status read: on and absent start the tray program once, off ends
