@@ -502,30 +502,6 @@ void MainWindow::PressStartPageButton() {
 void MainWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
 
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
-void MainWindow::OnShowHoverImage() {}
-void MainWindow::OnShowNormalImage() {}
-void MainWindow::OnShowPressImage() {}
-void MainWindow::OnShowReleaseImageImage() {}
-void MainWindow::OnSmartHoverImage() {}
-void MainWindow::OnSmartNormalImage() {}
-void MainWindow::OnSmartPressImage() {}
-void MainWindow::OnSmartReleaseImageImage() {}
-void MainWindow::OnDiskPartitionHoverImage() {}
-void MainWindow::OnDiskPartitionNormalImage() {}
-void MainWindow::OnDiskPartitionPressImage() {}
-void MainWindow::OnDiskPartReleaseImageImage() {}
-void MainWindow::OnScanDiskHoverImage() {}
-void MainWindow::OnScanDiskNormalImage() {}
-void MainWindow::OnScanDiskPressImage() {}
-void MainWindow::OnScanDiskReleaseImageImage() {}
-void MainWindow::OnCloneDiskHoverImage() {}
-void MainWindow::OnCloneDiskNormalImage() {}
-void MainWindow::OnCloneDiskPressImage() {}
-void MainWindow::OnCloneDiskReleaseImageImage() {}
-void MainWindow::OnBackTestHoverImage() {}
-void MainWindow::OnBackTestPressImage() {}
-void MainWindow::OnBackTestReleaseImage() {}
-void MainWindow::OnBackTestNormalImage() {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
 void MainWindow::OnScanStart() {}
@@ -539,15 +515,8 @@ void MainWindow::OnFinishDiskCloning() {}
 void MainWindow::OnCloningFinish() {}
 void MainWindow::OnComboboxIndexChange(int) {}
 void MainWindow::OnCloseDestinitionWarning() {}
-void MainWindow::OnStop() {}
-void MainWindow::OnStopConfirm() {}
-void MainWindow::OnStopCancel() {}
-void MainWindow::OnSwitchConfirm() {}
-void MainWindow::OnSwitchCancel() {}
-void MainWindow::OnActivatedDriveCombo(int) {}
 void MainWindow::OnSetSmartSettings() {}
 void MainWindow::OnShowSettings() {}
-void MainWindow::OnRefresh() {}
 void MainWindow::OnOpenHelp() { OpenHelpPage(); }
 
 // A new box for every request, application-modal, released when it is closed.
@@ -556,3 +525,4 @@ void MainWindow::OnShowAbout() {
     CenterOnRect(m_pAboutDlg, geometry());
     m_pAboutDlg->show();
 }
+void MainWindow::ShowPartitionDetails() {}

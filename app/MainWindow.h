@@ -15,6 +15,7 @@
 #include <vector>
 
 class AboutDlg;
+struct DriveListNode;
 class CloneDisk;
 class CloneWarning;
 class CloseWgt;
@@ -64,6 +65,10 @@ public:
     void FillDriveLists();
     // Makes the disk of a drive-box row the current disk (null for a row without disk).
     void SelectDriveByRow(int row);
+    // The disk node of the drive box's current row, without making it the current disk; null for
+    // a row without an inventoried disk (item data 0) or whose disk left the list: such a row is
+    // never read nor made the clone source.
+    DriveListNode* ReadableRowDisk() const;
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
     // The self-test's abort, run by the stop confirmation of a self-test.
@@ -76,6 +81,19 @@ public:
     void FitMainWindowToScreen();
     // The first-launch defaults of the settings (filled by the settings' saving and loading).
     void ApplyFirstLaunchDefaults();
+
+    // Page-show operations of the navigation: each shows its page and its bottom-bar buttons.
+    void OnShowDiskStatus();
+    void OnShowSmartStatus();
+    void OnShowDiskPartition();
+    void OnShowScanDisk();
+    void OnShowCloneDisk();
+    // Filled by the health views and reports.
+    void UpdateDiskStatus();
+    void ShowSmartAttributes();
+    void ShowPartitionDetails();
+    // The self-test's abort, run by the stop confirmation of a self-test; tests count its calls.
+    virtual void StopConfirm();
 
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;
@@ -117,6 +135,9 @@ public:
     QHash<int, int> m_DriveNumbers;
     QTimer* m_pTemperatureTimer = nullptr;
     bool m_PendingPage[5] = {};
+    // The "CloneDisk####" start argument has selected its disk and pressed the Clone Disk button;
+    // later drive changes keep the source the user chose.
+    bool m_CloneArgumentApplied = false;
 
 public slots:
     // Navigation faces and page changes.
@@ -182,6 +203,8 @@ public slots:
     void OnSwitchConfirm();
     void OnSwitchCancel();
     void OnActivatedDriveCombo(int index);
+    void OnInitializeSmart();
+    void OnInitialize();
     void OnSetSmartSettings();
     void OnShowSettings();
     void OnSystemShutDown();

@@ -25,13 +25,14 @@ inline void PrepareMainWindowTests(const QTemporaryDir& dir, const char* workAre
     TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
 }
 
-// The disk tables loaded and a window made at `scale` in `lang`, started with `argument`.
-inline std::unique_ptr<MainWindow> BuildMainWindow(float scale, layout::Lang lang = layout::EN,
-                                                   const QString& argument = QString()) {
+// The disk tables loaded and a window made at `scale` in `lang`, started with `argument`; a test
+// may build a window class of its own derived from MainWindow.
+template <typename Window = MainWindow>
+std::unique_ptr<Window> BuildMainWindow(float scale, layout::Lang lang = layout::EN, const QString& argument = QString()) {
     gApp.UiScale = scale;
     SetLanguage(lang);
     LaunchArgument = argument;
     BootDiskFound = false;
     LoadDiskTables();
-    return std::make_unique<MainWindow>();
+    return std::make_unique<Window>();
 }

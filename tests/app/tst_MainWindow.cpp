@@ -253,7 +253,7 @@ private slots:
         QCOMPARE(w->m_pCloneDisk->DestinationComboBox->itemText(0), QStringLiteral("Select Destination"));
         QVERIFY(!w->m_pCloneDisk->DestinationComboBox->itemData(0).isValid());
         QVERIFY(BootDiskIsHdd);
-        QVERIFY(!w->m_SmartThread.isRunning());
+        QCOMPARE(SelectedDiskIndex, 1);  // the start's read is of the system disk
         // After the loop the selection is that of the last listed fixed disk.
         QVERIFY(gApp.CurrentDriveNode && gApp.CurrentDriveNode->DriveItemId == 129);
     }
@@ -316,19 +316,20 @@ private slots:
         QCOMPARE(w->m_pHelpButton->toolTip(), QStringLiteral("View Varnel Kestrix help document"));
     }
 
-    // What shows after construction: the drive box, the Disk Status page, an empty bottom bar.
+    // What shows after construction: the drive box, the Disk Status page with the start's read
+    // under way, an empty bottom bar.
     void startingLook() {
         auto w = Build(1.0f);
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->windowTitle(), QStringLiteral("Varnel Kestrix"));
         QVERIFY(!w->m_pDiskStatus->isHidden());
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 w->GifFrame, w->SerialNumLabel, w->ResultLabel, w->ReportSaveButton, w->ScreenshotButton, w->CloneButton,
+                 w->SerialNumLabel, w->ResultLabel, w->ReportSaveButton, w->ScreenshotButton, w->CloneButton,
                  w->StopButton, w->ScanButton, w->StopTestButton, w->m_pBackButton, w->m_pSmartStatus, w->m_pDiskPartition,
                  w->m_pScanDisk, w->m_pCloneDisk})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QCOMPARE(w->label->text(), QStringLiteral("<html><head/><body><p><span style=\" color:#64778b;\">Please Wait. "
-                                                  "Application Refreshing...</span></p></body></html>"));
+        QVERIFY(!w->GifFrame->isHidden());
+        QCOMPARE(w->label->text(), QStringLiteral("Please wait. Getting SMART information..."));
     }
 };
 

@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>Verificação em andamento.</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Parar clonagem</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>A clonagem não poderá ser retomada a partir desta etapa.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Deseja interromper a clonagem?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Parar verificação</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>A verificação não poderá ser retomada a partir desta etapa.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Deseja interromper a verificação?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Aguarde. Obtendo as informações SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Aguarde. Atualizando o aplicativo...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

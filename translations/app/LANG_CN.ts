@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>扫描进行中。</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>停止克隆</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>克隆无法从当前阶段继续。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>是否中止克隆?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>扫描无法从当前阶段继续。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>是否中止扫描?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA 磁盘</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>请稍候。正在获取 SMART 信息...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>请稍候。正在刷新应用程序...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>Prüfung läuft.</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Klonen beenden</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Das Klonen kann an dieser Stelle nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Möchten Sie das Klonen abbrechen?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Prüfung beenden</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>Die Prüfung kann an dieser Stelle nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Möchten Sie die Prüfung abbrechen?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA-Datenträger</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Bitte warten. SMART-Informationen werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Bitte warten. Die Anwendung wird aktualisiert...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>Scan bezig.</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Klonen stoppen</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Het klonen kan niet vanaf dit punt worden hervat.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Wilt u het klonen afbreken?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Scan stoppen</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>De scan kan niet vanaf dit punt worden hervat.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Wilt u de scan afbreken?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA-schijf</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Even geduld. SMART-gegevens worden opgehaald...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Even geduld. De toepassing wordt vernieuwd...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>Scaning Running.</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Stop Clone</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Cloning can not be resumed from the current stage.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Do you wish to abort the cloning?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Stop Scan</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>Scan can not be resumed from the current stage.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Do you wish to abort the scan?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA Disk</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Please wait. Getting SMART information...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Please wait. Application Refreshing...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

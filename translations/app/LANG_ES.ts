@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>Análisis en curso.</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Detener clonación</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>La clonación no se podrá reanudar desde esta fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>¿Desea cancelar la clonación?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Detener análisis</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>El análisis no se podrá reanudar desde esta fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>¿Desea cancelar el análisis?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Espere, por favor. Obteniendo la información SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Espere, por favor. Actualizando la aplicación...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

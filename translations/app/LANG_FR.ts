@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>Analyse en cours.</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Arrêter le clonage</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Le clonage ne pourra pas reprendre à partir de cette étape.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Voulez-vous interrompre le clonage ?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Arrêter l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>L&apos;analyse ne pourra pas reprendre à partir de cette étape.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Voulez-vous interrompre l&apos;analyse ?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disque ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Veuillez patienter. Lecture des informations SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Veuillez patienter. Actualisation de l&apos;application...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>Scansione in corso.</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Interrompi clonazione</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>La clonazione non potrà riprendere da questa fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Interrompere la clonazione?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Interrompi scansione</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>La scansione non potrà riprendere da questa fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Interrompere la scansione?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Attendere. Lettura delle informazioni SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Attendere. Aggiornamento dell&apos;applicazione...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>

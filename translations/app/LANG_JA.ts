@@ -187,6 +187,42 @@
         <source>Scaning Running.</source>
         <translation>スキャン実行中です。</translation>
     </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>クローンの停止</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>現在の段階からクローンを再開することはできません。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>クローンを中止しますか?</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>スキャンの停止</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>現在の段階からスキャンを再開することはできません。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>スキャンを中止しますか?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA ディスク</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>お待ちください。SMART 情報を取得しています...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>お待ちください。アプリケーションを更新しています...</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
