@@ -71,11 +71,6 @@ public:
     DriveListNode* ReadableRowDisk() const;
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
-    // The self-test's abort, run by the stop confirmation of a self-test.
-    void StopConfirm();
-    // Filled by the health views and reports.
-    void UpdateDiskStatus();
-    void ShowSmartAttributes();
     // Steps UiScale down while the window does not fit the primary screen's available area, and
     // gives the window the lowered scale's size.
     void FitMainWindowToScreen();
