@@ -517,5 +517,4 @@ void MainWindow::OnOpenHelp() {}
 void MainWindow::OnShowAbout() {}
 void MainWindow::UpdateDiskStatus() {}
 void MainWindow::ShowSmartAttributes() {}
-void MainWindow::ShowPartitionDetails() {}
 void MainWindow::StopConfirm() {}

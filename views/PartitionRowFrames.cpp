@@ -103,14 +103,13 @@ void ShowPartitionRows(DiskPartition* page, const PartitionRows& rows, Partition
     page->m_pDonutChart->RenderChart();
     page->m_pDonutChart->update();
 
-    widgets.rowCount = 0;
     for (const PartitionRowTexts& texts : rows.Rows) {
-        QFrame* frame = BuildPartitionRowFrame(page, widgets.rowCount, texts);
+        QFrame* frame = BuildPartitionRowFrame(page, texts.Slot, texts);
         widgets.frames.append(frame);
         page->m_pRowsLayout->addWidget(frame);
         page->m_pRowsLayout->setSpacing(Scaled(5));
-        ++widgets.rowCount;
     }
+    widgets.rowCount = rows.RowCount;
 
     if (NoPartitionData) {
         auto* none = new QLabel;

@@ -1,12 +1,16 @@
 #include "views/PartitionRows.h"
 
 #include "disk/DiskInfo.h"
+#include "disk/DriveList.h"
 #include "disk/LogicalDisk.h"
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace {
 
+// The texts are marked where they stand, so that the catalogue keeps them.
 QString Tr(const char* text) { return QCoreApplication::translate("DiskPartition", text); }
 
 const char* const kUnits[] = {QT_TRANSLATE_NOOP("DiskPartition", " KB"), QT_TRANSLATE_NOOP("DiskPartition", " MB"),
@@ -25,7 +29,8 @@ QString HealthWord(const DiskInfoListHead& disks, int32_t diskIndex) {
         status = Field(d->Status, sizeof d->Status);
         found = true;
     }
-    return Tr(found && status == QLatin1String("OK") ? "Healthy" : "Not Healthy");
+    return found && status == QLatin1String("OK") ? Tr(QT_TRANSLATE_NOOP("DiskPartition", "Healthy"))
+                                                : Tr(QT_TRANSLATE_NOOP("DiskPartition", "Not Healthy"));
 }
 
 }  // namespace
@@ -43,6 +48,19 @@ QString ByteAmountText(int64_t bytes, AmountUnit largest) {
 
 int64_t FreePercent(int64_t freeBytes, int64_t sizeBytes) { return sizeBytes > 0 ? freeBytes * 100 / sizeBytes : 0; }
 
+QString BitLockerMark(bool translated) {
+    static const char kMark[] = QT_TRANSLATE_NOOP("DiskPartition", "(BitLocker)");
+    return translated ? Tr(kMark) : QLatin1String(kMark);
+}
+
+QString DiskLettersText(const DriveListNode* node) {
+    if (!node || !node->Disk) return QString();
+    const char16_t* text = node->Disk->LettersText;
+    int n = 0;
+    while (n < int(std::size(node->Disk->LettersText)) && text[n]) ++n;
+    return QString::fromUtf16(text, n);
+}
+
 QStringList VolumeCaptions(const QString& lettersText) {
     QString rest = lettersText;
     rest.remove(QStringLiteral("Drive:"));
@@ -53,6 +71,7 @@ PartitionRows BuildPartitionRows(const QStringList& captions, const LogicalDiskL
                                  const DiskInfoListHead& disks, const PartitionRowOptions& options) {
     PartitionRows out;
     for (const QString& caption : captions) {
+        if (options.CountPerCaption) out.RowCount = 0;
         bool sliced = false;
         for (const LogicalDiskNode* v = volumes.First; v; v = v->Next) {
             if (Field(v->Caption, sizeof v->Caption) != caption) continue;
@@ -63,10 +82,11 @@ PartitionRows BuildPartitionRows(const QStringList& captions, const LogicalDiskL
             row.Name = caption + QStringLiteral(" (") + Field(v->FileSystem, sizeof v->FileSystem) + QLatin1Char(')');
             if (Field(v->BitLockerState, sizeof v->BitLockerState) == QLatin1String("YES")) row.Name += options.BitLockerMark;
             row.Health = HealthWord(disks, v->DiskIndex);
-            row.FreeOf = ByteAmountText(v->FreeBytes, options.LargestFreeUnit) + Tr(" Free of ") +
+            row.FreeOf = ByteAmountText(v->FreeBytes, options.LargestFreeUnit) + Tr(QT_TRANSLATE_NOOP("DiskPartition", " Free of ")) +
                          ByteAmountText(v->Size, options.LargestSizeUnit);
-            if (options.Korean) row.FreeOf += Tr(" Available");
-            row.Percent = QString::number(FreePercent(v->FreeBytes, v->Size)) + Tr("% Free");
+            if (options.Korean) row.FreeOf += Tr(QT_TRANSLATE_NOOP("DiskPartition", " Available"));
+            row.Percent = QString::number(FreePercent(v->FreeBytes, v->Size)) + Tr(QT_TRANSLATE_NOOP("DiskPartition", "% Free"));
+            row.Slot = out.RowCount++;
             out.Rows.append(row);
         }
     }
