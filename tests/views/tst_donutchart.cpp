@@ -58,6 +58,26 @@ int DarkPixels(const QImage& image, const QRect& area) {
     return n;
 }
 
+// The chart as the page sets it up (inset 20, palette on), 600 by 286, with `values` as slices.
+struct PageChart {
+    DonutChartData data;
+    DonutChartStyle style;
+    DonutChartView view{&data, &style};
+
+    explicit PageChart(const QList<double>& values, bool atLeft = true) {
+        data.SetInset(20);
+        data.SetUsePalette(true);
+        style.SetChartAtLeft(atLeft);
+        view.resize(600, 286);
+        for (double v : values) data.AddSlice(v, QString(), QString());
+        view.RenderChart();
+    }
+    QColor At(int x, int y) const { return QColor(view.CachedImage()->pixel(x, y)); }
+};
+
+// Where the caption stands: the middle of the hole.
+const QRect kCaptionArea(110, 120, 100, 46);
+
 }  // namespace
 
 class DonutChartTest : public QObject {
@@ -110,91 +130,64 @@ private slots:
     // 600 by 286: ring square (7, 0) 286 in the left half, drawn 10 right; inset square 246 from
     // x 37; hole 143 from x 88; white outside. Grey while the placeholder is shown.
     void ringDrawing() {
-        DonutChartData data;
-        data.SetInset(20);
-        data.SetUsePalette(true);
-        DonutChartStyle style;
-        DonutChartView view(&data, &style);
-        view.resize(600, 286);
-        data.AddSlice(12, QString(), QString());
-        view.RenderChart();
-        const QImage* image = view.CachedImage();
+        PageChart chart({12});
+        const QImage* image = chart.view.CachedImage();
         QVERIFY(image);
         QCOMPARE(image->size(), QSize(600, 286));
         QCOMPARE(image->format(), QImage::Format_ARGB32);
-        const QColor first(29, 207, 250), white(Qt::white);
-        QCOMPARE(QColor(image->pixel(34, 143)), white);   // inside the ring square, outside the inset
-        QCOMPARE(QColor(image->pixel(40, 143)), first);
-        QCOMPARE(QColor(image->pixel(85, 143)), first);
-        QCOMPARE(QColor(image->pixel(91, 143)), white);   // the hole
-        QCOMPARE(QColor(image->pixel(160, 143)), white);
-        QCOMPARE(QColor(image->pixel(229, 143)), white);
-        QCOMPARE(QColor(image->pixel(235, 143)), first);
-        QCOMPARE(QColor(image->pixel(280, 143)), first);
-        QCOMPARE(QColor(image->pixel(160, 22)), first);
-        QCOMPARE(QColor(image->pixel(160, 17)), white);
-        QCOMPARE(QColor(image->pixel(590, 143)), white);
+        const QColor first(29, 207, 250), white(Qt::white), grey(188, 188, 188);
+        QCOMPARE(chart.At(34, 143), white);   // inside the ring square, outside the inset
+        QCOMPARE(chart.At(40, 143), first);
+        QCOMPARE(chart.At(85, 143), first);
+        QCOMPARE(chart.At(91, 143), white);   // the hole
+        QCOMPARE(chart.At(160, 143), white);
+        QCOMPARE(chart.At(229, 143), white);
+        QCOMPARE(chart.At(235, 143), first);
+        QCOMPARE(chart.At(280, 143), first);
+        QCOMPARE(chart.At(160, 22), first);
+        QCOMPARE(chart.At(160, 17), white);
+        QCOMPARE(chart.At(590, 143), white);
         NoPartitionData = true;
-        view.RenderChart();
-        QCOMPARE(QColor(view.CachedImage()->pixel(40, 143)), QColor(188, 188, 188));
-        QCOMPARE(QColor(view.CachedImage()->pixel(280, 143)), QColor(188, 188, 188));
-        view.show();
-        view.resize(400, 200);
-        QCOMPARE(view.CachedImage()->size(), QSize(400, 200));
+        chart.view.RenderChart();
+        QCOMPARE(chart.At(40, 143), grey);
+        QCOMPARE(chart.At(280, 143), grey);
+        chart.view.show();
+        chart.view.resize(400, 200);
+        QCOMPARE(chart.view.CachedImage()->size(), QSize(400, 200));
     }
 
     // Fourteen slices: the fourteenth in palette colour 0 again (the chart at the right here, so
     // the slices are read in the right half).
     void fourteenthSliceTakesTheFirstColour() {
-        DonutChartData data;
-        data.SetUsePalette(true);
-        DonutChartStyle style;
-        style.SetChartAtLeft(false);
-        DonutChartView view(&data, &style);
-        view.resize(600, 286);
-        for (int i = 0; i < 14; ++i) data.AddSlice(1, QString(), QString());
-        view.RenderChart();
+        PageChart chart(QVector<double>(14, 1.0).toList(), false);
         // Slice 13 spans the angles 13 × 411 to 14 × 411 sixteenths (about 334 to 360 degrees):
-        // just below three o'clock, near the ring's outer edge.
+        // just below three o'clock, inside the ring.
         const QPointF centre(300 + 10 + 7 + 143, 143);
         const double angle = qDegreesToRadians(-(13.5 * 411) / 16.0);
-        const QPoint p = (centre + QPointF(125 * std::cos(angle), 125 * std::sin(angle))).toPoint();
-        QCOMPARE(QColor(view.CachedImage()->pixel(p)), QColor(29, 207, 250));
-        QCOMPARE(QColor(view.CachedImage()->pixel(40, 143)), QColor(Qt::white));  // the left half stays white
+        const QPoint p = (centre + QPointF(100 * std::cos(angle), 100 * std::sin(angle))).toPoint();
+        QCOMPARE(chart.At(p.x(), p.y()), QColor(29, 207, 250));
+        QCOMPARE(chart.At(40, 143), QColor(Qt::white));  // the left half stays white
     }
 
     // Every volume of size 0: no slice, no fault; the caption is still drawn in the hole.
     void totalOfZeroDrawsNoSlice() {
-        DonutChartData data;
-        data.SetInset(20);
-        data.SetUsePalette(true);
-        DonutChartStyle style;
-        DonutChartView view(&data, &style);
-        view.resize(600, 286);
-        data.AddSlice(0, QString(), QString());
-        data.AddSlice(0, QString(), QString());
-        view.RenderChart();
-        QCOMPARE(QColor(view.CachedImage()->pixel(40, 143)), QColor(Qt::white));
-        QCOMPARE(QColor(view.CachedImage()->pixel(280, 143)), QColor(Qt::white));
-        QVERIFY(DarkPixels(view.grab().toImage(), QRect(110, 120, 100, 46)) > 0);
+        PageChart chart({0, 0});
+        QCOMPARE(chart.At(40, 143), QColor(Qt::white));
+        QCOMPARE(chart.At(280, 143), QColor(Qt::white));
+        QVERIFY(DarkPixels(chart.view.grab().toImage(), kCaptionArea) > 0);
     }
 
     // The caption "Disk n" stands in the hole while there are slices; without slices nothing.
     void captionInTheHole() {
-        DonutChartData data;
-        DonutChartStyle style;
-        DonutChartView view(&data, &style);
-        view.resize(600, 286);
-        view.RenderChart();
-        const QRect hole(110, 120, 100, 46);
-        QCOMPARE(DarkPixels(view.grab().toImage(), hole), 0);
-        data.AddSlice(1, QString(), QString());
-        view.RenderChart();
+        PageChart chart({});
+        QCOMPARE(DarkPixels(chart.view.grab().toImage(), kCaptionArea), 0);
+        chart.data.AddSlice(1, QString(), QString());
+        chart.view.RenderChart();
         SelectedDiskIndex = 3;
-        const int three = DarkPixels(view.grab().toImage(), hole);
+        const int three = DarkPixels(chart.view.grab().toImage(), kCaptionArea);
         QVERIFY(three > 0);
         SelectedDiskIndex = 12;
-        QVERIFY(DarkPixels(view.grab().toImage(), hole) > three);  // one digit more
+        QVERIFY(DarkPixels(chart.view.grab().toImage(), kCaptionArea) > three);  // one digit more
     }
 
     void amountTexts_data() {

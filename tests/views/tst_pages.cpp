@@ -10,6 +10,7 @@
 #include "views/DiskPartition.h"
 #include "views/DiskStatus.h"
 #include "views/DonutChart.h"
+#include "views/PartitionRowFrames.h"
 #include "views/SmartStatus.h"
 #include "views/ViewState.h"
 
@@ -199,6 +200,36 @@ private slots:
         QCOMPARE(page.DiskPartitionLbl->height(), 31);
         QCOMPARE(page.TreeStringLbl->height(), 50);
         QCOMPARE(page.SerialNunValueLbl->height(), 25);
+    }
+
+    // More rows than slots: every row is built and shown, the arrays keep the first 40 (a write
+    // past m_pRowFrame's end would land in the label arrays behind it).
+    void rowsBeyondTheSlots() {
+        QWidget frame;
+        DiskPartition page(&frame);
+        PartitionRows rows;
+        for (int i = 0; i < 41; ++i) {
+            PartitionRowTexts row;
+            row.Name = QStringLiteral("C: (NTFS)");
+            row.Slot = i;
+            rows.Rows.append(row);
+            rows.Slices.append(1000);
+        }
+        rows.RowCount = 41;
+        QList<QWidget*> frames, items;
+        int count = 0;
+        ShowPartitionRows(&page, rows, {frames, items, count});
+        QCOMPARE(frames.size(), 41);
+        QCOMPARE(count, 41);
+        QVERIFY(page.m_pRowFrame[39] == frames[39]);
+        QVERIFY(page.m_pRowLabels[0][0] && page.m_pRowLabels[0][0]->parent() == frames[0]);
+        QVERIFY(page.m_pRowLabels[8][39] && page.m_pRowLabels[8][39]->parent() == frames[39]);
+        QCOMPARE(page.m_pRowsWidget->minimumHeight(), 41 * 300);
+        ShowPartitionRows(&page, PartitionRows(), {frames, items, count});
+        QCOMPARE(frames.size(), 0);
+        QVERIFY(!page.m_pRowFrame[0] && !page.m_pRowLabels[0][0]);
+        QCOMPARE(items.size(), 1);
+        QVERIFY(page.m_pNoPartitionLabel == items[0]);
     }
 };
 
