@@ -10,8 +10,13 @@
 
 namespace {
 
-// The texts are marked where they stand, so that the catalogue keeps them.
 QString Tr(const char* text) { return QCoreApplication::translate("DiskPartition", text); }
+
+const char kHealthy[] = QT_TRANSLATE_NOOP("DiskPartition", "Healthy");
+const char kNotHealthy[] = QT_TRANSLATE_NOOP("DiskPartition", "Not Healthy");
+const char kFreeOf[] = QT_TRANSLATE_NOOP("DiskPartition", " Free of ");
+const char kAvailable[] = QT_TRANSLATE_NOOP("DiskPartition", " Available");
+const char kPercentFree[] = QT_TRANSLATE_NOOP("DiskPartition", "% Free");
 
 const char* const kUnits[] = {QT_TRANSLATE_NOOP("DiskPartition", " KB"), QT_TRANSLATE_NOOP("DiskPartition", " MB"),
                               QT_TRANSLATE_NOOP("DiskPartition", " GB"), QT_TRANSLATE_NOOP("DiskPartition", " TB")};
@@ -29,8 +34,7 @@ QString HealthWord(const DiskInfoListHead& disks, int32_t diskIndex) {
         status = Field(d->Status, sizeof d->Status);
         found = true;
     }
-    return found && status == QLatin1String("OK") ? Tr(QT_TRANSLATE_NOOP("DiskPartition", "Healthy"))
-                                                : Tr(QT_TRANSLATE_NOOP("DiskPartition", "Not Healthy"));
+    return Tr(found && status == QLatin1String("OK") ? kHealthy : kNotHealthy);
 }
 
 }  // namespace
@@ -82,10 +86,10 @@ PartitionRows BuildPartitionRows(const QStringList& captions, const LogicalDiskL
             row.Name = caption + QStringLiteral(" (") + Field(v->FileSystem, sizeof v->FileSystem) + QLatin1Char(')');
             if (Field(v->BitLockerState, sizeof v->BitLockerState) == QLatin1String("YES")) row.Name += options.BitLockerMark;
             row.Health = HealthWord(disks, v->DiskIndex);
-            row.FreeOf = ByteAmountText(v->FreeBytes, options.LargestFreeUnit) + Tr(QT_TRANSLATE_NOOP("DiskPartition", " Free of ")) +
+            row.FreeOf = ByteAmountText(v->FreeBytes, options.LargestFreeUnit) + Tr(kFreeOf) +
                          ByteAmountText(v->Size, options.LargestSizeUnit);
-            if (options.Korean) row.FreeOf += Tr(QT_TRANSLATE_NOOP("DiskPartition", " Available"));
-            row.Percent = QString::number(FreePercent(v->FreeBytes, v->Size)) + Tr(QT_TRANSLATE_NOOP("DiskPartition", "% Free"));
+            if (options.Korean) row.FreeOf += Tr(kAvailable);
+            row.Percent = QString::number(FreePercent(v->FreeBytes, v->Size)) + Tr(kPercentFree);
             row.Slot = out.RowCount++;
             out.Rows.append(row);
         }

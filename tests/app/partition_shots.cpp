@@ -3,14 +3,12 @@
 //   partition_shots <output folder> <VKXTranslation folder> <scale> [codes]
 // Run it under xvfb-run with a screen large enough for the scale. $VARNEL_MACHINE names the machine.
 #include "../support/ShotProgram.h"
+#include "../support/WindowShots.h"
 
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
-#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
-#include "resources/Pictures.h"
 #include "ui/MyButton.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -27,10 +25,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
-    VkInitResources();
-    gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
-    LoadDiskTables();
+    PrepareWindowShots();
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
         gApp.UiScale = shot.scale;
         BootDiskFound = false;

@@ -5,13 +5,12 @@
 #include "app/GlobalApp.h"
 #include "app/MainWindow.h"
 #include "app/SettingsStore.h"
-#include "app/Startup.h"
 #include "app/TrayMonitorControl.h"
-#include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "platform/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowBuild.h"
 #include "tests/support/ProgramLanguage.h"
 #include "ui/Languages.h"
 #include "ui/MyButton.h"
@@ -69,12 +68,7 @@ class PartitionDetailsTest : public QObject {
         machine->AddVolume(MachineVolume("K", 2, 2048 + 3 * kGiBSectors, kGiBSectors, "NTFS"));
         QString error;
         QVERIFY2(machine->Start(&error), qPrintable(error));
-        gApp.UiScale = 1.0f;
-        SetUiLanguage(LanguageEnglish);
-        LaunchArgument.clear();
-        BootDiskFound = false;
-        LoadDiskTables();
-        window = std::make_unique<MainWindow>();
+        window = BuildMainWindow<MainWindow>();
     }
 
     // The drive box's row of disk n, the Disk Partition page's button held down, the rebuild.

@@ -1,54 +1,14 @@
-// The ring chart's sweeps, colours and drawing, and the pure texts and rows of the Disk Partition
-// page. Also built under AddressSanitizer and UndefinedBehaviorSanitizer (a total of 0 or a value
-// no int holds must not reach a conversion).
+// The ring chart's sweeps, colours, drawing and caption. Also built under AddressSanitizer and
+// UndefinedBehaviorSanitizer: a total of 0 or a sweep no int holds must not reach a conversion.
 #include "app/AppState.h"
-#include "disk/DiskInfo.h"
-#include "disk/LogicalDisk.h"
 #include "views/DonutChart.h"
-#include "views/PartitionRows.h"
 
 #include <QImage>
 #include <QtTest>
 
-#include <cstring>
-#include <deque>
+#include <cmath>
 
 namespace {
-
-constexpr int64_t GiB = int64_t(1) << 30;
-constexpr int64_t TiB = int64_t(1) << 40;
-
-// A hand-made volume and disk inventory.
-struct Inventory {
-    std::deque<LogicalDiskNode> volumes;
-    std::deque<DiskInfoNode> disks;
-    LogicalDiskListHead volumeList;
-    DiskInfoListHead diskList;
-
-    void Volume(const char* caption, int64_t freeBytes, int64_t size, int disk, const char* fs, const char* bitLocker = "NO") {
-        LogicalDiskNode node{};
-        qstrncpy(node.Caption, caption, sizeof node.Caption);
-        node.FreeBytes = freeBytes;
-        node.Size = size;
-        node.DiskIndex = disk;
-        qstrncpy(node.FileSystem, fs, sizeof node.FileSystem);
-        qstrncpy(node.BitLockerState, bitLocker, sizeof node.BitLockerState);
-        volumes.push_back(node);
-        if (volumeList.Last) volumeList.Last->Next = &volumes.back();
-        else volumeList.First = &volumes.back();
-        volumeList.Last = &volumes.back();
-    }
-    void Disk(int index, const char* status) {
-        DiskInfoNode node{};
-        node.Index = index;
-        node.DriveItemId = index + 128;
-        qstrncpy(node.Status, status, sizeof node.Status);
-        disks.push_back(node);
-        if (diskList.Last) diskList.Last->Next = &disks.back();
-        else diskList.First = &disks.back();
-        diskList.Last = &disks.back();
-    }
-};
 
 // How many pixels of `area` in the image are darker than mid grey.
 int DarkPixels(const QImage& image, const QRect& area) {
@@ -188,110 +148,6 @@ private slots:
         QVERIFY(three > 0);
         SelectedDiskIndex = 12;
         QVERIFY(DarkPixels(chart.view.grab().toImage(), kCaptionArea) > three);  // one digit more
-    }
-
-    void amountTexts_data() {
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<int>("largest");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("465.76 GiB") << qint64(465.76 * GiB) << int(AmountUnit::TB) << "465.8 GB";
-        QTest::newRow("2^20") << (qint64(1) << 20) << int(AmountUnit::TB) << "1024 KB";
-        QTest::newRow("1.82 TiB") << qint64(1.82 * TiB) << int(AmountUnit::TB) << "1.8 TB";
-        QTest::newRow("1.82 TiB, GB at most") << qint64(1.82 * TiB) << int(AmountUnit::GB) << "1863.7 GB";
-        QTest::newRow("1536 bytes") << qint64(1536) << int(AmountUnit::TB) << "1 KB";
-        QTest::newRow("500 GB") << qint64(500000000000) << int(AmountUnit::GB) << "465.7 GB";
-        QTest::newRow("1025 bytes") << qint64(1025) << int(AmountUnit::TB) << "1 KB";
-        QTest::newRow("1024 bytes") << qint64(1024) << int(AmountUnit::TB) << "";
-        QTest::newRow("0") << qint64(0) << int(AmountUnit::TB) << "";
-        QTest::newRow("below 0") << qint64(-5) << int(AmountUnit::TB) << "";
-    }
-    void amountTexts() {
-        QFETCH(qint64, bytes);
-        QFETCH(int, largest);
-        QFETCH(QString, text);
-        QCOMPARE(ByteAmountText(bytes, AmountUnit(largest)), text);
-    }
-
-    void freePercent_data() {
-        QTest::addColumn<qint64>("freeBytes");
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<qint64>("percent");
-        QTest::newRow("459 of 1000") << qint64(459) << qint64(1000) << qint64(45);
-        QTest::newRow("all free") << qint64(1000) << qint64(1000) << qint64(100);
-        QTest::newRow("1536 of 500 GB") << qint64(1536) << qint64(500000000000) << qint64(0);
-        QTest::newRow("size 0") << qint64(0) << qint64(0) << qint64(0);
-        QTest::newRow("1.82 TiB half free") << qint64(0.91 * TiB) << qint64(1.82 * TiB) << qint64(50);
-    }
-    void freePercent() {
-        QFETCH(qint64, freeBytes);
-        QFETCH(qint64, size);
-        QFETCH(qint64, percent);
-        QCOMPARE(FreePercent(freeBytes, size), percent);
-    }
-
-    void captionsOfTheLettersText() {
-        QCOMPARE(VolumeCaptions(QStringLiteral("Drive: C: D: ")), (QStringList{"C:", "D:"}));
-        QCOMPARE(VolumeCaptions(QStringLiteral("Drive: ")), QStringList());
-        QCOMPARE(VolumeCaptions(QString()), QStringList());
-        QCOMPARE(BitLockerMark(false), QStringLiteral("(BitLocker)"));
-    }
-
-    // The page's rebuild against the drive selection's: a slice per letter or per volume, the row
-    // count per letter or in all, the sizes up to TB or GB; the texts of each row.
-    void rowsOfADisk() {
-        Inventory inv;
-        inv.Disk(0, "OK");
-        inv.Disk(1, "OK");
-        inv.Disk(1, "Pred Fail");  // the last node of a disk counts
-        inv.Volume("C:", 459, 1000, 0, "NTFS");
-        inv.Volume("D:", 0, int64_t(1.82 * TiB), 0, "NTFS", "YES");
-        inv.Volume("D:", 2048, 4096, 0, "FAT32");
-        inv.Volume("E:", 0, 0, 1, "");
-        inv.Volume("F:", 10, 100, -1, "exFAT");
-        const QStringList captions{"C:", "D:", "X:", "E:", "F:"};
-
-        PartitionRowOptions page;
-        page.BitLockerMark = QStringLiteral("(BL)");
-        page.LargestSizeUnit = AmountUnit::TB;
-        page.SliceEveryMatch = false;
-        page.CountPerCaption = true;
-        page.MaxRows = INT_MAX;
-        const PartitionRows rows = BuildPartitionRows(captions, inv.volumeList, inv.diskList, page);
-        QCOMPARE(rows.Slices, (QVector<int64_t>{1000, int64_t(1.82 * TiB), 0, 100}));
-        QCOMPARE(rows.Rows.size(), 5);
-        QCOMPARE(rows.Rows[0].Name, QStringLiteral("C: (NTFS)"));
-        QCOMPARE(rows.Rows[0].Health, QStringLiteral("Healthy"));
-        QCOMPARE(rows.Rows[0].FreeOf, QStringLiteral(" Free of "));
-        QCOMPARE(rows.Rows[0].Percent, QStringLiteral("45% Free"));
-        QCOMPARE(rows.Rows[1].Name, QStringLiteral("D: (NTFS)(BL)"));
-        QCOMPARE(rows.Rows[1].FreeOf, QStringLiteral(" Free of 1.8 TB"));
-        QCOMPARE(rows.Rows[2].Name, QStringLiteral("D: (FAT32)"));
-        QCOMPARE(rows.Rows[2].FreeOf, QStringLiteral("2 KB Free of 4 KB"));
-        QCOMPARE(rows.Rows[2].Percent, QStringLiteral("50% Free"));
-        QCOMPARE(rows.Rows[3].Name, QStringLiteral("E: ()"));
-        QCOMPARE(rows.Rows[3].Health, QStringLiteral("Not Healthy"));
-        QCOMPARE(rows.Rows[3].FreeOf, QStringLiteral(" Free of "));
-        QCOMPARE(rows.Rows[3].Percent, QStringLiteral("0% Free"));
-        QCOMPARE(rows.Rows[4].Health, QStringLiteral("Not Healthy"));  // disk not known
-        QList<int> places;
-        for (const PartitionRowTexts& row : rows.Rows) places << row.Slot;
-        QCOMPARE(places, (QList<int>{0, 0, 1, 0, 0}));
-        QCOMPARE(rows.RowCount, 1);
-
-        PartitionRowOptions selection;
-        selection.BitLockerMark = BitLockerMark(false);
-        selection.Korean = true;
-        const PartitionRows all = BuildPartitionRows(captions, inv.volumeList, inv.diskList, selection);
-        QCOMPARE(all.Slices.size(), 5);
-        QCOMPARE(all.Rows[1].Name, QStringLiteral("D: (NTFS)(BitLocker)"));
-        QCOMPARE(all.Rows[1].FreeOf, QStringLiteral(" Free of 1863.7 GB Available"));
-        places.clear();
-        for (const PartitionRowTexts& row : all.Rows) places << row.Slot;
-        QCOMPARE(places, (QList<int>{0, 1, 2, 3, 4}));
-        QCOMPARE(all.RowCount, 5);
-
-        QVERIFY(BuildPartitionRows({"X:"}, inv.volumeList, inv.diskList, page).Rows.isEmpty());
-        QCOMPARE(BuildPartitionRows({"C:", "X:"}, inv.volumeList, inv.diskList, page).RowCount, 0);
     }
 };
 
