@@ -54,10 +54,11 @@ class PartitionDetailsTest : public QObject {
     std::unique_ptr<MachineFixture> machine;
     std::unique_ptr<MainWindow> window;
 
-    // Disk 0 without volume, disk 1 with three, disk 2 with four (D: BitLocker-protected NTFS).
+    // Disk 0 without volume, disk 1 with three, disk 2 with four (D: BitLocker-protected NTFS),
+    // disk 3 with six.
     void Machine() {
         machine = std::make_unique<MachineFixture>();
-        for (const char* model : {"Bare Disk", "Three Disk", "Four Disk"})
+        for (const char* model : {"Bare Disk", "Three Disk", "Four Disk", "Six Disk"})
             machine->AddDisk(8 * kGiBSectors, {{"scheme", "gpt"}, {"model", model}, {"interface", "SCSI"}});
         machine->AddVolume(MachineVolume("C", 1, 2048, kGiBSectors, "NTFS", {{"freeBytes", 1000000000.0}}));
         machine->AddVolume(MachineVolume("E", 1, 2048 + kGiBSectors, kGiBSectors, "FAT32", {{"freeBytes", 0}}));
@@ -66,6 +67,10 @@ class PartitionDetailsTest : public QObject {
         machine->AddVolume(MachineVolume("I", 2, 2048 + kGiBSectors, kGiBSectors, "NTFS"));
         machine->AddVolume(MachineVolume("J", 2, 2048 + 2 * kGiBSectors, kGiBSectors, "NTFS"));
         machine->AddVolume(MachineVolume("K", 2, 2048 + 3 * kGiBSectors, kGiBSectors, "NTFS"));
+        for (int i = 0; i < 6; ++i) {
+            const QByteArray letter(1, char('L' + i));
+            machine->AddVolume(MachineVolume(letter.constData(), 3, 2048 + i * kGiBSectors, kGiBSectors, "NTFS"));
+        }
         QString error;
         QVERIFY2(machine->Start(&error), qPrintable(error));
         window = BuildMainWindow<MainWindow>();
@@ -204,6 +209,30 @@ private slots:
         ShowDisk(0);
         QCOMPARE(container->findChildren<QWidget*>().size(), 2);  // "No Partition Found" and the stretch label
         QCOMPARE(NoPartitionLabels(window->m_pDiskPartition), 1);
+    }
+
+    // Six volumes on the page while it is shown: the container is at least as high as its rows
+    // need, so no row frame overlaps the next or stands beyond the container.
+    void sixRowsDoNotOverlap() {
+        window->resize(window->minimumSize());
+        window->show();
+        window->m_pDiskPartition->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        ShowDisk(1);
+        QCoreApplication::processEvents();
+        ShowDisk(3);
+        QCoreApplication::processEvents();
+        QWidget* container = window->m_pDiskPartition->m_pRowsWidget;
+        const QList<QWidget*>& frames = window->m_PartitionRowFrames;
+        QCOMPARE(frames.size(), 6);
+        QCOMPARE(window->m_PartitionRowCount, 1);
+        QVERIFY(container->minimumHeight() >= 300);
+        for (int i = 0; i < frames.size(); ++i) {
+            QCOMPARE(frames[i]->height(), 50);
+            if (i > 0) QVERIFY2(frames[i]->y() >= frames[i - 1]->geometry().bottom() + 1, qPrintable(QString::number(i)));
+        }
+        QVERIFY(frames.last()->geometry().bottom() < container->height());
+        window->hide();
     }
 
     // The header of the drive box's disk; a language change fills it again.
