@@ -14,6 +14,7 @@
 #include "disk/DriveList.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowBuild.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "views/DiskPartition.h"
@@ -78,20 +79,8 @@ class MainWindowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        // A screen on which the window fits at every scale tested (the offscreen one is 800 by 600).
-        qputenv("VARNEL_WORKAREA", "2560x1400");
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-        // The window's start looks for the tray monitor: never for the real one from a test.
-        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
-        {
-            gApp.SettingsKeyPath = QLatin1String(kProductKeyPath);
-            platform::SettingsKey key(gApp.SettingsKeyPath);   // tray switch off, first launch over
-            key.setValue(QStringLiteral("ShowTrayIcon"), false);
-            key.setValue(QStringLiteral("FirstTimeLaunch"), true);
-        }
+        PrepareMainWindowTest(dir);
         ThreeDisks();
     }
 

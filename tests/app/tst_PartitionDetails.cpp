@@ -4,11 +4,7 @@
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/MainWindow.h"
-#include "app/SettingsStore.h"
-#include "app/TrayMonitorControl.h"
 #include "disk/DriveList.h"
-#include "platform/SettingsFile.h"
-#include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
 #include "tests/support/MainWindowBuild.h"
 #include "tests/support/ProgramLanguage.h"
@@ -93,16 +89,8 @@ class PartitionDetailsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        qputenv("VARNEL_WORKAREA", "2560x1400");
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
-        gApp.SettingsKeyPath = QLatin1String(kProductKeyPath);
-        platform::SettingsKey key(gApp.SettingsKeyPath);
-        key.setValue(QStringLiteral("ShowTrayIcon"), false);
-        key.setValue(QStringLiteral("FirstTimeLaunch"), true);
+        PrepareMainWindowTest(dir);
         Machine();
     }
     void init() { SetUiLanguage(LanguageEnglish); }
