@@ -525,4 +525,3 @@ void MainWindow::OnShowAbout() {
     CenterOnRect(m_pAboutDlg, geometry());
     m_pAboutDlg->show();
 }
-void MainWindow::ShowPartitionDetails() {}

@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const char kText[] = "QLabel {color : #474747;}";
@@ -103,14 +105,14 @@ void ShowPartitionRows(DiskPartition* page, const PartitionRows& rows, Partition
     page->m_pDonutChart->RenderChart();
     page->m_pDonutChart->update();
 
-    widgets.rowCount = 0;
     for (const PartitionRowTexts& texts : rows.Rows) {
-        QFrame* frame = BuildPartitionRowFrame(page, widgets.rowCount, texts);
+        QFrame* frame = BuildPartitionRowFrame(page, texts.Slot, texts);
         widgets.frames.append(frame);
         page->m_pRowsLayout->addWidget(frame);
         page->m_pRowsLayout->setSpacing(Scaled(5));
-        ++widgets.rowCount;
+        frame->show();  // now, not at the layout's deferred show: the height below counts it
     }
+    widgets.rowCount = rows.RowCount;
 
     if (NoPartitionData) {
         auto* none = new QLabel;
@@ -122,7 +124,6 @@ void ShowPartitionRows(DiskPartition* page, const PartitionRows& rows, Partition
         widgets.items.append(none);
     }
 
-    page->m_pRowsWidget->setMinimumHeight(widgets.rowCount * 300);
     if (!page->m_pRowsWidget->layout()) {
         auto* column = new QVBoxLayout(page->m_pRowsWidget);
         column->addLayout(page->m_pRowsLayout);
@@ -130,5 +131,9 @@ void ShowPartitionRows(DiskPartition* page, const PartitionRows& rows, Partition
         column->setSpacing(0);
         column->setContentsMargins(0, Scaled(5), Scaled(5), 0);
     }
+    // 300 per counted row, raised to what the rows' layout needs: an explicit minimum below it
+    // would squeeze the fixed-height frames on top of each other. 0 leaves the layout's own.
+    const int height = widgets.rowCount * 300;
+    page->m_pRowsWidget->setMinimumHeight(height > 0 ? std::max(height, page->m_pRowsWidget->minimumSizeHint().height()) : 0);
     page->update();
 }

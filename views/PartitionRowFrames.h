@@ -21,6 +21,7 @@ struct PartitionRowWidgets {
 
 // Rebuilds the page: deletes the last rebuild's widgets, sets the slices (a placeholder slice of
 // 12 and NoPartitionData for none), the scroll bar (shown from 4 slices on), the ring, one frame
-// per row, "No Partition Found" without slices, the container's minimum height (300 per row)
-// and, the first time, the container's layout.
+// per row, "No Partition Found" without slices, the container's minimum height (300 per
+// counted row, PartitionRows::RowCount, but no less than its rows need) and, the first time,
+// the container's layout.
 void ShowPartitionRows(DiskPartition* page, const PartitionRows& rows, PartitionRowWidgets widgets);

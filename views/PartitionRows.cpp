@@ -1,9 +1,12 @@
 #include "views/PartitionRows.h"
 
 #include "disk/DiskInfo.h"
+#include "disk/DriveList.h"
 #include "disk/LogicalDisk.h"
 
 #include <QCoreApplication>
+
+#include <iterator>
 
 namespace {
 
@@ -49,6 +52,19 @@ QString ByteAmountText(int64_t bytes, AmountUnit largest) {
 
 int64_t FreePercent(int64_t freeBytes, int64_t sizeBytes) { return sizeBytes > 0 ? freeBytes * 100 / sizeBytes : 0; }
 
+QString BitLockerMark(bool translated) {
+    static const char kMark[] = QT_TRANSLATE_NOOP("DiskPartition", "(BitLocker)");
+    return translated ? Tr(kMark) : QLatin1String(kMark);
+}
+
+QString DiskLettersText(const DriveListNode* node) {
+    if (!node || !node->Disk) return QString();
+    const char16_t* text = node->Disk->LettersText;
+    int n = 0;
+    while (n < int(std::size(node->Disk->LettersText)) && text[n]) ++n;
+    return QString::fromUtf16(text, n);
+}
+
 QStringList VolumeCaptions(const QString& lettersText) {
     QString rest = lettersText;
     rest.remove(QStringLiteral("Drive:"));
@@ -59,6 +75,7 @@ PartitionRows BuildPartitionRows(const QStringList& captions, const LogicalDiskL
                                  const DiskInfoListHead& disks, const PartitionRowOptions& options) {
     PartitionRows out;
     for (const QString& caption : captions) {
+        if (options.CountPerCaption) out.RowCount = 0;
         bool sliced = false;
         for (const LogicalDiskNode* v = volumes.First; v; v = v->Next) {
             if (Field(v->Caption, sizeof v->Caption) != caption) continue;
@@ -73,6 +90,7 @@ PartitionRows BuildPartitionRows(const QStringList& captions, const LogicalDiskL
                          ByteAmountText(v->Size, options.LargestSizeUnit);
             if (options.Korean) row.FreeOf += Tr(kAvailable);
             row.Percent = QString::number(FreePercent(v->FreeBytes, v->Size)) + Tr(kPercentFree);
+            row.Slot = out.RowCount++;
             out.Rows.append(row);
         }
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 struct DiskInfoListHead;
+struct DriveListNode;
 struct LogicalDiskListHead;
 
 // Units of an amount, in the order an amount steps through them.
@@ -23,6 +24,12 @@ QString ByteAmountText(int64_t bytes, AmountUnit largest);
 // free * 100 / size in integer division; 0 for a size of 0 or less.
 int64_t FreePercent(int64_t freeBytes, int64_t sizeBytes);
 
+// The BitLocker mark of a protected volume's name: translated, or "(BitLocker)" as it stands.
+QString BitLockerMark(bool translated);
+
+// The letter text of a disk node's record ("Drive: C: D: "); empty without a node or record.
+QString DiskLettersText(const DriveListNode* node);
+
 // The captions of a disk's letter text "Drive: C: D: " ("C:", "D:"): "Drive:" removed, split at
 // blanks, empty parts dropped.
 QStringList VolumeCaptions(const QString& lettersText);
@@ -32,6 +39,7 @@ struct PartitionRowTexts {
     QString Health;   // "Healthy" when the disk's last inventory status is "OK", else "Not Healthy"
     QString FreeOf;   // free + " Free of " + size, " Available" appended in Korean
     QString Percent;  // the percentage followed by "% Free"
+    int Slot = 0;     // its place in the page's row arrays (used only below their size)
 };
 
 struct PartitionRowOptions {
@@ -41,11 +49,15 @@ struct PartitionRowOptions {
     bool SliceEveryMatch = true;                  // a slice per matching volume, else per caption's first
     int MaxRows = 40;                             // rows beyond are not built
     bool Korean = false;
+    bool CountPerCaption = false;                 // the row count starts again at each caption
 };
 
 struct PartitionRows {
     QVector<int64_t> Slices;  // volume sizes in bytes, in caption order
     QVector<PartitionRowTexts> Rows;
+    // Rows built in all, or of the last caption alone with CountPerCaption; a row's Slot is this
+    // count as it stood before the row.
+    int RowCount = 0;
 };
 
 // For each caption in order, each volume of `volumes` whose caption equals it (in list order)

@@ -15,6 +15,7 @@
 #include "disk/DriveList.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowBuild.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "views/DiskPartition.h"

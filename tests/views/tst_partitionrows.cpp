@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <climits>
 #include <cstring>
 #include <vector>
 
@@ -154,6 +155,50 @@ private slots:
         PartitionRowOptions firstOnly = Selection();
         firstOnly.SliceEveryMatch = false;
         QCOMPARE(BuildPartitionRows({"C:"}, l.volumes, l.disks, firstOnly).Slices.size(), 1);
+    }
+
+    // The page's own rebuild: a slice per caption (its first volume), sizes up to TB, the row
+    // count and the array slots starting again at each caption, every row built.
+    void pageRebuildCountsPerCaption() {
+        Lists l;
+        l.AddDisk(1, "OK");
+        l.AddDisk(1, "Pred Fail");  // the last node of the disk counts
+        l.AddVolume({"C:", 0, int64_t(1.82 * 1099511627776.0), 0, "NTFS", "YES"});
+        l.AddVolume({"D:", 2048, 4096, 1, "FAT32", "NO"});
+        l.AddVolume({"D:", 0, 0, 1, "", "NO"});
+        l.AddVolume({"E:", 10, 100, -1, "exFAT", "NO"});
+        PartitionRowOptions page;
+        page.BitLockerMark = QStringLiteral("(BL)");
+        page.LargestSizeUnit = AmountUnit::TB;
+        page.SliceEveryMatch = false;
+        page.CountPerCaption = true;
+        page.MaxRows = INT_MAX;
+        const QStringList captions{"C:", "D:", "X:", "E:"};
+        const PartitionRows rows = BuildPartitionRows(captions, l.volumes, l.disks, page);
+        QCOMPARE(rows.Slices, (QVector<int64_t>{int64_t(1.82 * 1099511627776.0), 4096, 100}));
+        QStringList texts;
+        QList<int> places;
+        for (const PartitionRowTexts& row : rows.Rows) {
+            texts << row.Name + '|' + row.Health + '|' + row.FreeOf + '|' + row.Percent;
+            places << row.Slot;
+        }
+        QCOMPARE(texts, (QStringList{"C: (NTFS)(BL)|Not Healthy| Free of 1.8 TB|0% Free",
+                                     "D: (FAT32)|Not Healthy|2 KB Free of 4 KB|50% Free",
+                                     "D: ()|Not Healthy| Free of |0% Free",
+                                     "E: (exFAT)|Not Healthy| Free of |10% Free"}));
+        QCOMPARE(places, (QList<int>{0, 0, 1, 0}));
+        QCOMPARE(rows.RowCount, 1);
+        QCOMPARE(BuildPartitionRows({"C:", "X:"}, l.volumes, l.disks, page).RowCount, 0);
+
+        // The drive selection's: a slice per volume, places and count over all rows.
+        const PartitionRows all = BuildPartitionRows(captions, l.volumes, l.disks, Selection());
+        places.clear();
+        for (const PartitionRowTexts& row : all.Rows) places << row.Slot;
+        QCOMPARE(places, (QList<int>{0, 1, 2, 3}));
+        QCOMPARE(all.RowCount, 4);
+        QCOMPARE(all.Slices.size(), 4);
+        QCOMPARE(all.Rows[0].FreeOf, QStringLiteral(" Free of 1863.7 GB"));
+        QCOMPARE(BitLockerMark(false), QStringLiteral("(BitLocker)"));
     }
 
     // The page built from rows: frames, arrays, scroll bar, ring and the placeholder.

@@ -82,6 +82,14 @@
         <source>% Free</source>
         <translation>% 可用</translation>
     </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA 磁盘</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

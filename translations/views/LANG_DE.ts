@@ -82,6 +82,14 @@
         <source>% Free</source>
         <translation>% frei</translation>
     </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA-Datenträger</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

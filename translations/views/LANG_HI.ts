@@ -82,6 +82,14 @@
         <source>% Free</source>
         <translation>% खाली</translation>
     </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA डिस्क</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

@@ -82,6 +82,14 @@
         <source>% Free</source>
         <translation>% 空き</translation>
     </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA ディスク</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

@@ -82,6 +82,14 @@
         <source>% Free</source>
         <translation>% 여유</translation>
     </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA 디스크</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>
