@@ -1,6 +1,7 @@
 #pragma once
 // The one main window: title and tool rows, header row with the drive box, navigation column,
 // page stack and bottom bar; it owns the pages, the dialogs and the two disk workers.
+#include "app/ExitRules.h"
 #include "disk/RefreshThread.h"
 #include "disk/SMARTThread.h"
 #include "ui/LayoutRows.h"
@@ -38,6 +39,9 @@ class ShutDownWarning;
 class SmartStatus;
 class SmartWarning;
 
+// The temperature poll of the Disk Status page.
+constexpr int kTemperaturePollMs = 60000;
+
 class MainWindow : public QMainWindow, public Ui::m_pMainWindow {
     Q_OBJECT
 public:
@@ -62,6 +66,24 @@ public:
     void SelectDriveByRow(int row);
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
+    // Steps UiScale down while the window does not fit the primary screen's available area, and
+    // gives the window the lowered scale's size.
+    void FitMainWindowToScreen();
+    // The first-launch defaults of the settings (filled by the settings' saving and loading).
+    void ApplyFirstLaunchDefaults();
+
+    // Page-show operations of the navigation: each shows its page and its bottom-bar buttons.
+    void OnShowDiskStatus();
+    void OnShowSmartStatus();
+    void OnShowDiskPartition();
+    void OnShowScanDisk();
+    void OnShowCloneDisk();
+    // Filled by the health views and reports.
+    void UpdateDiskStatus();
+    void ShowSmartAttributes();
+    void ShowPartitionDetails();
+    // The self-test's abort, run by the stop confirmation of a self-test; tests count its calls.
+    virtual void StopConfirm();
 
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;
@@ -103,6 +125,9 @@ public:
     QHash<int, int> m_DriveNumbers;
     QTimer* m_pTemperatureTimer = nullptr;
     bool m_PendingPage[5] = {};
+    // The "CloneDisk####" start argument has selected its disk and pressed the Clone Disk button;
+    // later drive changes keep the source the user chose.
+    bool m_CloneArgumentApplied = false;
 
 public slots:
     // Navigation faces and page changes.
@@ -161,6 +186,8 @@ public slots:
     void OnSwitchConfirm();
     void OnSwitchCancel();
     void OnActivatedDriveCombo(int index);
+    void OnInitializeSmart();
+    void OnInitialize();
     void OnSetSmartSettings();
     void OnShowSettings();
     void OnSystemShutDown();
@@ -174,6 +201,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // "ResizeAppforDPI" written when absent, the fixed-scale variables set again when it is off.
+    void RepeatDisplayEnvironment();
+    // The page held down, as the busy notices tell them apart.
+    HeldPage HeldPageNow() const;
+    // The exit prompt, a busy notice or the end, for one close request.
+    void HandleCloseRequest(CloseRequest request);
     void CreateNavigationButtons();
     void CreatePages();
     void CreateDialogs();

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "app/DevicesLoadThread.h"
 #include "app/GlobalApp.h"
 #include "disk/DiskInventory.h"
 #include "disk/DriveList.h"
@@ -51,9 +52,7 @@ QString LaunchSourceOf(const QString& taskName) {
 }
 
 void LoadDiskTables() {
-    const QString tool = platform::ExecutableName(QStringLiteral("smartctl64Bit"));
-    gApp.SmartctlTempPath = platform::TempDir() + tool;
-    QFile::copy(platform::ProgramDir() + QLatin1Char('/') + tool, gApp.SmartctlTempPath);
+    CopySmartctlTool();
     CCreateDiskDriveList builder;
     builder.BuildDriveList();
     LoadDiskDriveInfo();

@@ -1,0 +1,3 @@
+#include "help/CheckUpdate.h"
+
+QCheckUpdate::QCheckUpdate(QWidget* parent) : QDialog(parent) {}
