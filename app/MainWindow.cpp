@@ -498,11 +498,11 @@ void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
 void MainWindow::OnClickStopTestButton() {}
 void MainWindow::GetSmartTemprature() {}
+void MainWindow::DetailsforSelftest() {}
 void MainWindow::OnCheckShortTest1() {}
+void MainWindow::OnStartShortSelfTest() {}
 void MainWindow::OnCloseSelfTestNotSupported() {}
-void MainWindow::OnScanStart() {}
 void MainWindow::OnCloneStart() {}
-void MainWindow::OnFinishScanDisk() {}
 void MainWindow::OnTargetChangeIndex(int) {}
 void MainWindow::OnCloningCancel() {}
 void MainWindow::OnCloningStart() {}

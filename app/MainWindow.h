@@ -161,7 +161,11 @@ public slots:
     void TakeScreenshot();
     void OnClickStopTestButton();
     void GetSmartTemprature();
-    void OnCheckShortTest1();
+    // The self-test's steps that the scan start runs for a self-test choice; virtual so that
+    // tests see the calls.
+    virtual void DetailsforSelftest();
+    virtual void OnCheckShortTest1();
+    virtual void OnStartShortSelfTest();
     void OnCloseSelfTestNotSupported();
     // Scan and clone.
     void OnScanStart();

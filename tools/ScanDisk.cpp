@@ -3,12 +3,19 @@
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "disk/DriveList.h"
+#include "tools/QGridView.h"
+#include "tools/QScanDriveThread.h"
+#include "tools/ScanRange.h"
+#include "tools/ScanResult.h"
 #include "tools/ScanState.h"
+#include "tools/ScanTimes.h"
 #include "ui/DialogStyle.h"
 #include "ui/InfoDialogClass.h"
 #include "ui/LayoutRows.h"
+#include "ui/LocalizedLayout.h"
 #include "ui/UiScale.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -96,6 +103,22 @@ const std::vector<LayoutRow> kLayout = {
 const char kCounterStyle[] = "QLabel {color : #474747;}";
 const char kBlackStyle[] = "QLabel {color : #000000;}";
 
+// A text of one of this file's tables, in the page's context.
+QString Tr(const char* text) { return QCoreApplication::translate("ScanDisk", text); }
+
+// The units of the shown times, by ScanTimeUnit.
+const char* const kTimeUnits[] = {QT_TRANSLATE_NOOP("ScanDisk", " hours"), QT_TRANSLATE_NOOP("ScanDisk", " minutes"),
+                                  QT_TRANSLATE_NOOP("ScanDisk", " seconds")};
+
+QString CapacityTextOf(const DriveListNode* node) {
+    return node ? QString::fromLatin1(node->CapacityText, int(qstrnlen(node->CapacityText, sizeof node->CapacityText)))
+                : QString();
+}
+
+QString SectorCountOf(const DriveListNode* node) {
+    return QString::number(node && node->Disk ? node->Disk->SectorCount : 0);
+}
+
 QLabel* Blank(QWidget* parent, int w = -1, int h = -1) {
     auto* label = new QLabel(parent);
     if (w >= 0 && h >= 0) label->setFixedSize(w, h);
@@ -149,8 +172,18 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
     ProcesClrLl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_GrayLegend.png")));
     BuildLayouts();
 
+    m_pGridView = new QGridView(frame);
     m_pInfoDialog = new InfoDialogClass;
     m_pInfoDialog->hide();
+
+    m_pScanThread = new QScanDriveThread(this);
+    connect(m_pScanThread, &QScanDriveThread::MaximumBadBlockScanProgress, this, &ScanDisk::ScanMaxProgressForDisk);
+    connect(m_pScanThread, &QScanDriveThread::ScanProgressValue, this, &ScanDisk::ScanProgValForDisk);
+    connect(m_pScanThread, &QScanDriveThread::TotalBlockCount, this, &ScanDisk::OnTotalBlockCount);
+    connect(m_pScanThread, &QScanDriveThread::OnFinish, this, &ScanDisk::OnScanFinish);
+    connect(m_pScanThread, &QScanDriveThread::ExactBadSectorCount, this, &ScanDisk::OnExactBadSectorCount);
+    connect(m_pScanThread, &QScanDriveThread::setRemainingTime, this, &ScanDisk::OnSetRemainingTime);
+    connect(m_pScanThread, &QScanDriveThread::AllBlockProcessed, this, &ScanDisk::OnAllBlockProcessed);
 }
 
 ScanDisk::~ScanDisk() {
@@ -252,18 +285,97 @@ void ScanDisk::BuildLayouts() {
     page->addLayout(panels);
 }
 
-void ScanDisk::ShowScanDiskInfo() {}
-void ScanDisk::PrepareScanRange() {}
-void ScanDisk::ResetBlockMap() {}
+void ScanDisk::ShowScanDiskInfo() {
+    const DriveListNode* node = gApp.CurrentDriveNode;
+    DiskSizeValLbl->setText(CapacityTextOf(node));
+    TotalBlkValLbl->setText(SectorCountOf(node));
+    GridTotalSectors = CurrentDiskSectors();
+    ResetBlockMap();
+    ElapsedValLbl->clear();
+    m_pGridView->SetProgress(0);
+}
 
-void ScanDisk::ScanMaxProgressForDisk() {}
-void ScanDisk::ScanProgValForDisk(qlonglong) {}
-void ScanDisk::OnTotalBlockCount(qlonglong, qlonglong, qlonglong) {}
-void ScanDisk::OnScanFinish(QString) {}
-void ScanDisk::OnExactBadSectorCount(qlonglong) {}
-void ScanDisk::OnSetRemainingTime(qlonglong, qlonglong) {}
-void ScanDisk::OnUpdateTime() {}
-void ScanDisk::OnAllBlockProcessed(qlonglong) {}
+void ScanDisk::PrepareScanRange() { ::PrepareScanRange(*m_pGridView, CurrentDiskSectors()); }
+
+void ScanDisk::ResetBlockMap() { ::ResetBlockMap(*m_pGridView); }
+
+void ScanDisk::StartSurfaceScan() {
+    RemTimeValLbl->clear();
+    ElapsedValLbl->clear();
+    ScanEstimateChunk = 0;
+    if (!m_pScanTimer) {
+        m_pScanTimer = new QTimer(this);
+        m_pScanTimer->setInterval(2000);
+        connect(m_pScanTimer, &QTimer::timeout, this, &ScanDisk::OnUpdateTime);
+    }
+    m_pScanTimer->start();
+    m_ScanTime.start();
+    TimeReLbl->setText(tr("Time Remaining"));
+    TimeElapsedLbl->setText(tr("Time Elapsed"));
+
+    PrepareScanRange();
+    m_pScanThread->SetScanRange(ScanStartSector, ScanEndSector);
+    // Empties BadSectorList once no run of the worker can be appending to it.
+    m_pScanThread->StartScan();
+    BadBlkValLbl->setText(QStringLiteral("0"));
+    m_ShownElapsedMs = 0;
+}
+
+QString ScanDisk::TimeText(const ScanTime& time) const {
+    return QString::number(time.value) + Tr(kTimeUnits[int(time.unit)]);
+}
+
+void ScanDisk::ScanMaxProgressForDisk() {
+    m_RanToEnd = false;
+    m_pGridView->ResetProgress(0);
+    m_pGridView->show();
+}
+
+void ScanDisk::ScanProgValForDisk(qlonglong step) { m_pGridView->SetProgress(step * qint64(SectorsPerCell)); }
+
+void ScanDisk::OnTotalBlockCount(qlonglong position, qlonglong, qlonglong sectorsPerStep) {
+    BlockSizeValLbl->setText(QString::number(BlockSizeMb(sectorsPerStep)) + tr(" MB"));
+    ProcessedVal->setText(QString::number(position));
+}
+
+void ScanDisk::OnAllBlockProcessed(qlonglong sectors) {
+    m_RanToEnd = true;
+    ProcessedVal->setText(QString::number(sectors));
+}
+
+void ScanDisk::OnExactBadSectorCount(qlonglong count) { BadBlkValLbl->setText(QString::number(count)); }
+
+void ScanDisk::OnSetRemainingTime(qlonglong done, qlonglong total) {
+    m_ElapsedMs = int(m_ScanTime.elapsed());
+    ScanEstimateChunk = quint64(done);
+    ScanEstimatedMs = quint64(EstimateScanMs(m_ElapsedMs, total, done));
+}
+
+void ScanDisk::OnUpdateTime() {
+    const qint64 elapsed = m_ScanTime.isValid() ? m_ScanTime.elapsed() : 0;
+    m_ElapsedMs = int(elapsed);
+    if (!OperationRunning) return;
+    if (ScanEstimateChunk > 0) RemTimeValLbl->setText(TimeText(RemainingScanTime(qint64(ScanEstimatedMs), m_ElapsedMs)));
+    m_ShownElapsedMs = elapsed;
+    ElapsedValLbl->setText(TimeText(ElapsedScanTime(elapsed)));
+}
+
+void ScanDisk::OnScanFinish(QString result) {
+    for (QLabel* time : {ElapsedValLbl, RemTimeValLbl, TimeElapsedLbl, TimeReLbl}) time->clear();
+    // The final step of a small disk leaves the last cells white: a scan that read every sector
+    // shows every cell read.
+    const bool stopped = OperationAbortRequested;
+    if (m_RanToEnd && !stopped && result == QLatin1String("Pass")) m_pGridView->SetProgress(GridTotalSectors);
+    const ScanResultTexts texts = ScanResultFor(stopped, result);
+    m_pInfoDialog->HeaderLabel->setText(Tr(texts.header));
+    m_pInfoDialog->label->setText(Tr(texts.firstLine));
+    m_pInfoDialog->label_2->setText(*texts.secondLine ? Tr(texts.secondLine) : QString());
+    CenterOnRect(m_pInfoDialog, window()->geometry());
+    m_pInfoDialog->show();
+    ScanEstimateChunk = 0;
+    ScanEstimatedMs = 0;
+    emit OnScanFinished();
+}
 
 void ScanDisk::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
@@ -275,10 +387,8 @@ void ScanDisk::changeEvent(QEvent* event) {
         }
         DriveListNode* node = FindDiskNode(SelectedDiskIndex + 128);
         gApp.CurrentDriveNode = node;
-        DiskSizeValLbl->setText(node ? QString::fromLatin1(node->CapacityText, int(qstrnlen(node->CapacityText, sizeof node->CapacityText)))
-                                     : QString());
-        const quint64 sectors = node && node->Disk ? node->Disk->SectorCount : 0;
-        TotalBlkValLbl->setText(QString::number(sectors));
+        DiskSizeValLbl->setText(CapacityTextOf(node));
+        TotalBlkValLbl->setText(SectorCountOf(node));
         ApplyLayout();
         FitCaptions();
     }
