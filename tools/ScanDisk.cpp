@@ -119,6 +119,16 @@ QString SectorCountOf(const DriveListNode* node) {
     return QString::number(node && node->Disk ? node->Disk->SectorCount : 0);
 }
 
+const QFont CounterFont() { return QFont(QStringLiteral("Segoe UI"), 10); }
+
+// A counter's value; its font is lowered where a longer number no longer fits the label (ten
+// digits of a sector count are wider than the label at some scales).
+void SetCounter(QLabel* label, const QString& text) {
+    const bool longer = text.size() > label->text().size();
+    label->setText(text);
+    if (longer) DialogStyle::FitFont(label, CounterFont());
+}
+
 QLabel* Blank(QWidget* parent, int w = -1, int h = -1) {
     auto* label = new QLabel(parent);
     if (w >= 0 && h >= 0) label->setFixedSize(w, h);
@@ -137,7 +147,7 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
     for (QLabel* counter : {DiskSizeLbl, DiskSizeValLbl, TotalBlkLbl, TotalBlkValLbl, BlockSizeLbl, BlockSizeValLbl,
                             ProcessesLbl, ProcessedVal, BadBlkLbl, BadBlkValLbl, ProcessNameLbl, TimeElapsedLbl,
                             ElapsedValLbl, TimeReLbl, RemTimeValLbl}) {
-        counter->setFont(QFont(QStringLiteral("Segoe UI"), 10));
+        counter->setFont(CounterFont());
         counter->setStyleSheet(QLatin1String(kCounterStyle));
     }
     for (QLabel* black : {ScanDiskLbl, TestHeadingLabel, label, label_2, label_3, ModelVal, SerialNumVal, TestNameVal,
@@ -220,7 +230,7 @@ void ScanDisk::SetTexts() {
 void ScanDisk::FitCaptions() {
     for (QLabel* caption : {DiskSizeLbl, TotalBlkLbl, BlockSizeLbl, ProcessesLbl, BadBlkLbl, ProcessNameLbl,
                             TimeElapsedLbl, TimeReLbl})
-        DialogStyle::FitFont(caption, QFont(QStringLiteral("Segoe UI"), 10));
+        DialogStyle::FitFont(caption, CounterFont());
 }
 
 void ScanDisk::BuildLayouts() {
@@ -289,13 +299,22 @@ void ScanDisk::ShowScanDiskInfo() {
     const DriveListNode* node = gApp.CurrentDriveNode;
     DiskSizeValLbl->setText(CapacityTextOf(node));
     TotalBlkValLbl->setText(SectorCountOf(node));
+    FitDiskValues();
     GridTotalSectors = CurrentDiskSectors();
     ResetBlockMap();
     ElapsedValLbl->clear();
     m_pGridView->SetProgress(0);
 }
 
-void ScanDisk::PrepareScanRange() { ::PrepareScanRange(*m_pGridView, CurrentDiskSectors()); }
+void ScanDisk::PrepareScanRange() {
+    // The drive box's handler has just written the disk's values.
+    FitDiskValues();
+    ::PrepareScanRange(*m_pGridView, CurrentDiskSectors());
+}
+
+void ScanDisk::FitDiskValues() {
+    for (QLabel* value : {DiskSizeValLbl, TotalBlkValLbl}) DialogStyle::FitFont(value, CounterFont());
+}
 
 void ScanDisk::ResetBlockMap() { ::ResetBlockMap(*m_pGridView); }
 
@@ -317,6 +336,8 @@ void ScanDisk::StartSurfaceScan() {
     m_pScanThread->SetScanRange(ScanStartSector, ScanEndSector);
     // Empties BadSectorList once no run of the worker can be appending to it.
     m_pScanThread->StartScan();
+    // Back to the designed font with the short values of a new scan.
+    for (QLabel* value : {BadBlkValLbl, ProcessedVal, BlockSizeValLbl}) value->setFont(CounterFont());
     BadBlkValLbl->setText(QStringLiteral("0"));
     m_ShownElapsedMs = 0;
 }
@@ -334,16 +355,16 @@ void ScanDisk::ScanMaxProgressForDisk() {
 void ScanDisk::ScanProgValForDisk(qlonglong step) { m_pGridView->SetProgress(step * qint64(SectorsPerCell)); }
 
 void ScanDisk::OnTotalBlockCount(qlonglong position, qlonglong, qlonglong sectorsPerStep) {
-    BlockSizeValLbl->setText(QString::number(BlockSizeMb(sectorsPerStep)) + tr(" MB"));
-    ProcessedVal->setText(QString::number(position));
+    SetCounter(BlockSizeValLbl, QString::number(BlockSizeMb(sectorsPerStep)) + tr(" MB"));
+    SetCounter(ProcessedVal, QString::number(position));
 }
 
 void ScanDisk::OnAllBlockProcessed(qlonglong sectors) {
     m_RanToEnd = true;
-    ProcessedVal->setText(QString::number(sectors));
+    SetCounter(ProcessedVal, QString::number(sectors));
 }
 
-void ScanDisk::OnExactBadSectorCount(qlonglong count) { BadBlkValLbl->setText(QString::number(count)); }
+void ScanDisk::OnExactBadSectorCount(qlonglong count) { SetCounter(BadBlkValLbl, QString::number(count)); }
 
 void ScanDisk::OnSetRemainingTime(qlonglong done, qlonglong total) {
     m_ElapsedMs = int(m_ScanTime.elapsed());
@@ -391,6 +412,7 @@ void ScanDisk::changeEvent(QEvent* event) {
         TotalBlkValLbl->setText(SectorCountOf(node));
         ApplyLayout();
         FitCaptions();
+        FitDiskValues();
     }
     QWidget::changeEvent(event);
 }

@@ -68,4 +68,6 @@ private:
     void BuildLayouts();
     // The counter captions' font, smaller where a language's caption is wider than its label.
     void FitCaptions();
+    // The disk's capacity and sector count in the counter font, smaller where they do not fit.
+    void FitDiskValues();
 };

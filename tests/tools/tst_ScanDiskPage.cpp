@@ -146,6 +146,23 @@ private slots:
         QCOMPARE(m.page->m_pScanTimer->interval(), 2000);
     }
 
+    // A number wider than its counter is drawn smaller rather than cut; a new scan starts from
+    // the designed font again.
+    void longValuesFitTheirCounters() {
+        QWidget window;
+        ScanDisk page(&window);
+        SelectedDisk disk(0, 123456789012345ULL);
+        page.ShowScanDiskInfo();
+        page.OnTotalBlockCount(123456789012345LL, 0, 0);
+        for (QLabel* value : {page.TotalBlkValLbl, page.ProcessedVal}) {
+            QVERIFY2(value->fontMetrics().horizontalAdvance(value->text()) <= value->contentsRect().width(),
+                     qPrintable(value->objectName()));
+            QVERIFY(value->font().pointSize() < 10);
+        }
+        page.OnTotalBlockCount(16384, 0, 0);  // shorter: stays as small
+        QVERIFY(page.ProcessedVal->font().pointSize() < 10);
+    }
+
     // The estimate from the first chunk, the shown units in the interface language, and a tick
     // that changes nothing while no scan runs.
     void timesAndBlockSize() {
