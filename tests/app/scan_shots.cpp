@@ -3,6 +3,7 @@
 //   scan_shots <output folder> <VKXTranslation folder> <scale> [codes] [disk]
 // The scan runs a few seconds, is stopped through the stop confirmation, and the page is drawn
 // again with its result panel. Run it under xvfb-run with a screen large enough for the scale.
+#include "../support/MainWindowTests.h"
 #include "../support/ShotProgram.h"
 
 #include "app/AppState.h"
@@ -31,8 +32,7 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     VkInitResources();
-    gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
+    UseTestPrograms();
     LoadDiskTables();
     int failures = 0;
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {

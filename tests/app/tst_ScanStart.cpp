@@ -4,13 +4,11 @@
 #include "tests/ui/UiTestSupport.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
-#include "app/SettingsStore.h"
 #include "app/Startup.h"
-#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
-#include "platform/SettingsFile.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowTests.h"
 #include "tools/QScanDriveThread.h"
 #include "tools/ScanDisk.h"
 #include "tools/ScanState.h"
@@ -71,16 +69,7 @@ private slots:
     void initTestCase() {
         VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        qputenv("VARNEL_WORKAREA", "2560x1400");
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
-        {
-            gApp.SettingsKeyPath = QLatin1String(kProductKeyPath);
-            platform::SettingsKey key(gApp.SettingsKeyPath);
-            key.setValue(QStringLiteral("ShowTrayIcon"), false);
-            key.setValue(QStringLiteral("FirstTimeLaunch"), true);
-        }
+        PrepareMainWindowTests(dir.filePath(QStringLiteral("settings.ini")));
         // The system disk, chosen at start, has two unreadable sectors in its first chunk.
         machine.AddDisk(65536, {{"scheme", "gpt"}, {"model", "Worn One"}, {"serial", "W1"}, {"mediaType", "HDD"},
                                 {"boot", true}, {"system", true}, {"badSectors", QJsonArray{5, 9}}});
