@@ -329,6 +329,7 @@ void ScanDisk::StartSurfaceScan() {
     }
     m_pScanTimer->start();
     m_ScanTime.start();
+    m_Scanning = true;
     TimeReLbl->setText(tr("Time Remaining"));
     TimeElapsedLbl->setText(tr("Time Elapsed"));
 
@@ -375,13 +376,16 @@ void ScanDisk::OnSetRemainingTime(qlonglong done, qlonglong total) {
 void ScanDisk::OnUpdateTime() {
     const qint64 elapsed = m_ScanTime.isValid() ? m_ScanTime.elapsed() : 0;
     m_ElapsedMs = int(elapsed);
-    if (!OperationRunning) return;
+    // The worker clears OperationRunning only after its result: a tick in between must not
+    // write the times again once the result has emptied them.
+    if (!OperationRunning || !m_Scanning) return;
     if (ScanEstimateChunk > 0) RemTimeValLbl->setText(TimeText(RemainingScanTime(qint64(ScanEstimatedMs), m_ElapsedMs)));
     m_ShownElapsedMs = elapsed;
     ElapsedValLbl->setText(TimeText(ElapsedScanTime(elapsed)));
 }
 
 void ScanDisk::OnScanFinish(QString result) {
+    m_Scanning = false;
     for (QLabel* time : {ElapsedValLbl, RemTimeValLbl, TimeElapsedLbl, TimeReLbl}) time->clear();
     // The final step of a small disk leaves the last cells white: a scan that read every sector
     // shows every cell read.

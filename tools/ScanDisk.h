@@ -43,6 +43,7 @@ public:
     QTimer* m_pScanTimer = nullptr;             // the 2000 ms time display, made at the first scan
     int m_ElapsedMs = 0;
     qint64 m_ShownElapsedMs = 0;
+    bool m_Scanning = false;                    // started here, its result not yet shown
     bool m_RanToEnd = false;                    // the running or last scan read its disk to the end
 
 signals:

@@ -184,6 +184,9 @@ private slots:
         page.OnUpdateTime();
         QCOMPARE(page.RemTimeValLbl->text(), before);
         OperationRunning = true;
+        page.OnUpdateTime();  // not started here: nothing
+        QCOMPARE(page.RemTimeValLbl->text(), before);
+        page.m_Scanning = true;
         page.OnUpdateTime();
         QCOMPARE(page.RemTimeValLbl->text(), QStringLiteral("132 hours"));
         QCOMPARE(page.ElapsedValLbl->text(), QStringLiteral("0 seconds"));
@@ -197,6 +200,10 @@ private slots:
         QCOMPARE(page.TimeText(ScanTime{59, ScanTimeUnit::Minutes}), QStringLiteral("59 Minuten"));
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(page.TimeText(ScanTime{25, ScanTimeUnit::Hours}), QStringLiteral("25 hours"));
+        // After the result, a tick before the worker has cleared its flag writes nothing.
+        page.OnScanFinish(QStringLiteral("Pass"));
+        page.OnUpdateTime();
+        QVERIFY(page.ElapsedValLbl->text().isEmpty() && page.RemTimeValLbl->text().isEmpty());
         QCOMPARE(page.TimeText(ScanTime{61, ScanTimeUnit::Seconds}), QStringLiteral("61 seconds"));
     }
 };
