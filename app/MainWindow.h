@@ -15,6 +15,7 @@
 #include <vector>
 
 class AboutDlg;
+struct DriveListNode;
 class CloneDisk;
 class CloneWarning;
 class CloseWgt;
@@ -64,6 +65,10 @@ public:
     void FillDriveLists();
     // Makes the disk of a drive-box row the current disk (null for a row without disk).
     void SelectDriveByRow(int row);
+    // The disk node of the drive box's current row, without making it the current disk; null for
+    // a row without an inventoried disk (item data 0) or whose disk left the list: such a row is
+    // never read nor made the clone source.
+    DriveListNode* ReadableRowDisk() const;
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
     // Steps UiScale down while the window does not fit the primary screen's available area, and

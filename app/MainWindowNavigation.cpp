@@ -199,7 +199,8 @@ void MainWindow::OnShowCloneDisk() {
     CloneButton->setEnabled(true);
     CloneButton->setVisible(!m_pScanDiskButton->isDown());
     m_pCloneDisk->SourceComboBox->setCurrentIndex(DriveCombobox->currentIndex());
-    m_pCloneDisk->UpdateSourceDetails();
+    // A row without a disk is never made the clone source.
+    if (ReadableRowDisk()) m_pCloneDisk->UpdateSourceDetails();
 }
 
 void MainWindow::OnShowScanDisk() {

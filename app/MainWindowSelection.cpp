@@ -59,12 +59,6 @@ QString InterfaceOf(const DiskInfoNode* info) {
 
 namespace {
 
-// The node of the drive box's current row, without making it the current disk.
-DriveListNode* RowDisk(const MainWindow& w) {
-    return FindDiskNodeByRow(gApp.DriveListHead, w.m_DriveNumbers, w.DriveCombobox->currentIndex(),
-                             uint8_t(FixedDisk), uint8_t(RemovableDisk));
-}
-
 void HideHeaderDetails(MainWindow& w) {
     for (QLabel* header : {w.SerialNumLabel, w.SerialNumValLabel, w.InterfaceTypeLabel, w.CapacityValLabel,
                            w.SmartStatusLabel, w.ResultLabel})
@@ -113,6 +107,12 @@ QStringList RowTexts(const QComboBox* box) {
 
 }  // namespace
 
+DriveListNode* MainWindow::ReadableRowDisk() const {
+    const int row = DriveCombobox->currentIndex();
+    if (DriveCombobox->itemData(row, Qt::UserRole).toInt() < kDiskItemBase) return nullptr;
+    return FindDiskNodeByRow(gApp.DriveListHead, m_DriveNumbers, row, uint8_t(FixedDisk), uint8_t(RemovableDisk));
+}
+
 void MainWindow::OnActivatedDriveCombo(int) {
     ReportSerialNumber.clear();
     ReportFirmwareVersion.clear();
@@ -125,8 +125,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
     const int row = DriveCombobox->currentIndex();
     const int item = DriveCombobox->itemData(row, Qt::UserRole).toInt();
     SelectedDiskIndex = item - kDiskItemBase;
-    // A row without an inventoried disk, or whose disk left the list, is never read or followed.
-    DriveListNode* const disk = item >= kDiskItemBase ? RowDisk(*this) : nullptr;
+    DriveListNode* const disk = ReadableRowDisk();
 
     if (m_pDiskStatusButton->isDown() || m_pSmartStatusButton->isDown()) {
         const bool smartPage = !m_pDiskStatusButton->isDown();
@@ -162,7 +161,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
             }
         }
         source->setCurrentIndex(DriveCombobox->currentIndex());
-        if (RowDisk(*this)) m_pCloneDisk->UpdateSourceDetails();
+        if (ReadableRowDisk()) m_pCloneDisk->UpdateSourceDetails();
         HideHeaderDetails(*this);
         if (applyArgument) {
             m_CloneArgumentApplied = true;
@@ -171,7 +170,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
     } else if (m_pDiskPartitionButton->isDown()) {
         HideHeaderDetails(*this);
         SelectDriveByRow(row);
-        DriveListNode* node = disk ? gApp.CurrentDriveNode : nullptr;
+        DriveListNode* node = gApp.CurrentDriveNode;
         DiskPartition* page = m_pDiskPartition;
         page->CapcityValLbl->setText(CapacityOf(node));
         page->InterfaceValLbl->clear();

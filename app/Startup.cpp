@@ -1,6 +1,5 @@
 #include "app/Startup.h"
 
-#include <QFile>
 #include <QSettings>
 
 #include <cmath>
@@ -11,7 +10,6 @@
 #include "disk/DriveList.h"
 #include "disk/VolumeInventory.h"
 #include "platform/Display.h"
-#include "platform/Paths.h"
 
 float StepDownScale(float x) {
     if (x == 0.0f) return 1.0f;

@@ -9,6 +9,12 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("DiskPartition", text); }
 
+const char kHealthy[] = QT_TRANSLATE_NOOP("DiskPartition", "Healthy");
+const char kNotHealthy[] = QT_TRANSLATE_NOOP("DiskPartition", "Not Healthy");
+const char kFreeOf[] = QT_TRANSLATE_NOOP("DiskPartition", " Free of ");
+const char kAvailable[] = QT_TRANSLATE_NOOP("DiskPartition", " Available");
+const char kPercentFree[] = QT_TRANSLATE_NOOP("DiskPartition", "% Free");
+
 const char* const kUnits[] = {QT_TRANSLATE_NOOP("DiskPartition", " KB"), QT_TRANSLATE_NOOP("DiskPartition", " MB"),
                               QT_TRANSLATE_NOOP("DiskPartition", " GB"), QT_TRANSLATE_NOOP("DiskPartition", " TB")};
 
@@ -25,7 +31,7 @@ QString HealthWord(const DiskInfoListHead& disks, int32_t diskIndex) {
         status = Field(d->Status, sizeof d->Status);
         found = true;
     }
-    return Tr(found && status == QLatin1String("OK") ? "Healthy" : "Not Healthy");
+    return Tr(found && status == QLatin1String("OK") ? kHealthy : kNotHealthy);
 }
 
 }  // namespace
@@ -63,10 +69,10 @@ PartitionRows BuildPartitionRows(const QStringList& captions, const LogicalDiskL
             row.Name = caption + QStringLiteral(" (") + Field(v->FileSystem, sizeof v->FileSystem) + QLatin1Char(')');
             if (Field(v->BitLockerState, sizeof v->BitLockerState) == QLatin1String("YES")) row.Name += options.BitLockerMark;
             row.Health = HealthWord(disks, v->DiskIndex);
-            row.FreeOf = ByteAmountText(v->FreeBytes, options.LargestFreeUnit) + Tr(" Free of ") +
+            row.FreeOf = ByteAmountText(v->FreeBytes, options.LargestFreeUnit) + Tr(kFreeOf) +
                          ByteAmountText(v->Size, options.LargestSizeUnit);
-            if (options.Korean) row.FreeOf += Tr(" Available");
-            row.Percent = QString::number(FreePercent(v->FreeBytes, v->Size)) + Tr("% Free");
+            if (options.Korean) row.FreeOf += Tr(kAvailable);
+            row.Percent = QString::number(FreePercent(v->FreeBytes, v->Size)) + Tr(kPercentFree);
             out.Rows.append(row);
         }
     }

@@ -4,6 +4,7 @@
 // Run it under xvfb-run with a screen large enough for the scale (the open menu is a window of
 // its own, so that picture is taken of the screen). $VARNEL_MACHINE names the machine.
 #include "../support/ShotProgram.h"
+#include "../support/WindowShots.h"
 
 #include "app/AppState.h"
 #include "app/MainWindow.h"
@@ -46,13 +47,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
-    VkInitResources();
-    gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    // The window's start looks for the tray monitor: pictures never start the real one.
-    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
+    PrepareWindowShots();
     const QString out = shot.out;
     const float scale = shot.scale;
-    LoadDiskTables();
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
         gApp.UiScale = scale;
         BootDiskFound = false;
