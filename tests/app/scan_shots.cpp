@@ -3,8 +3,8 @@
 //   scan_shots <output folder> <VKXTranslation folder> <scale> [codes] [disk]
 // The scan runs a few seconds, is stopped through the stop confirmation, and the page is drawn
 // again with its result panel. Run it under xvfb-run with a screen large enough for the scale.
-#include "../support/MainWindowTests.h"
 #include "../support/ShotProgram.h"
+#include "../support/WindowShots.h"
 
 #include "app/AppState.h"
 #include "app/MainWindow.h"
@@ -31,9 +31,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
-    VkInitResources();
-    UseTestPrograms();
-    LoadDiskTables();
+    PrepareWindowShots();
     int failures = 0;
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
         gApp.UiScale = shot.scale;

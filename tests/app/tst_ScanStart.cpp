@@ -8,6 +8,7 @@
 #include "disk/BootDisk.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowBuild.h"
 #include "tests/support/MainWindowTests.h"
 #include "tools/QScanDriveThread.h"
 #include "tools/ScanDisk.h"
@@ -76,11 +77,7 @@ private slots:
         machine.AddVolume(MachineVolume("C", 0, 2048, 60000, "NTFS"));
         QString error;
         QVERIFY2(machine.Start(&error), qPrintable(error));
-        gApp.UiScale = 1.0f;
-        SetLanguage(layout::EN);
-        BootDiskFound = false;
-        LoadDiskTables();
-        w = std::make_unique<RecordingWindow>();
+        w = BuildMainWindow<RecordingWindow>();
         w->show();
         w->OnScanDiskPressImage();
         QVERIFY(w->m_pScanDiskButton->isDown());
