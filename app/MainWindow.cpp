@@ -504,9 +504,7 @@ void MainWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::OnScanStart() {}
 void MainWindow::OnCloneStart() {}
-void MainWindow::OnFinishScanDisk() {}
 void MainWindow::OnTargetChangeIndex(int) {}
 void MainWindow::OnCloningCancel() {}
 void MainWindow::OnCloningStart() {}

@@ -166,10 +166,11 @@ public slots:
     void TakeScreenshot();
     void OnClickStopTestButton();
     void GetSmartTemprature();
-    // The self-test's steps that the scan start runs, in this order, for a self-test choice.
-    void DetailsforSelftest();
-    void OnCheckShortTest1();
-    void OnStartShortSelfTest();
+    // The self-test's steps that the scan start runs for a self-test choice; virtual so that
+    // tests see the calls.
+    virtual void DetailsforSelftest();
+    virtual void OnCheckShortTest1();
+    virtual void OnStartShortSelfTest();
     void OnCloseSelfTestNotSupported();
     // One poll of the running self-test: the 1000 ms timer's slot.
     void CheckShortTestStatus1();
