@@ -2,6 +2,7 @@
 // real tool reports (some with only their temperature, model and serial lines changed): the reads
 // a row of choices gives, the temperature and verdict texts, the tray switch against a stand-in
 // tray program, the "CloneDisk####" argument, rows without a disk and the refresh.
+#include "tests/app/MainWindowFixture.h"
 #include "app/AppState.h"
 #include "app/LogFolder.h"
 #include "app/MainWindow.h"
@@ -10,10 +11,8 @@
 #include "disk/SmartctlRuns.h"
 #include "disk/SmartReport.h"
 #include "platform/SettingsFile.h"
-#include "resources/Pictures.h"
 #include "tests/support/FixtureFiles.h"
 #include "tests/support/MachineFixture.h"
-#include "tests/support/MainWindowBuild.h"
 #include "tests/support/TrayStub.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -80,7 +79,7 @@ class DriveSelectionTest : public QObject {
     std::unique_ptr<MainWindow> window;
 
     std::unique_ptr<MainWindow> Build(const QString& argument = QString()) {
-        auto w = BuildMainWindow<MainWindow>(1.0f, argument);
+        auto w = BuildMainWindow(1.0f, layout::EN, argument);
         Settle(*w);
         return w;
     }
@@ -101,11 +100,9 @@ class DriveSelectionTest : public QObject {
 private slots:
     void initTestCase() {
         if (!QFile::exists(kFixtures + QStringLiteral("/report-006.txt"))) QSKIP("no smartctl fixtures");
-        VkInitResources();
-        QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        PrepareMainWindowTests(dir, "1920x1040");
+        QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));
         gApp.ApplicationDir = dir.path();
         tray = std::make_unique<TrayStub>(dir.path(), "sel");
         SetValue("FirstTimeLaunch", true);

@@ -1,5 +1,6 @@
 // The main window as built on a described machine: sizes at the display scales, faces by image
 // tier, the drive boxes and the system disk's row, the start page and the wiring table.
+#include "MainWindowFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
@@ -66,28 +67,15 @@ class MainWindowTest : public QObject {
         QVERIFY2(machine->Start(&error), qPrintable(error));
     }
 
-    // A window built as the program builds it, at `scale` in `lang`.
     std::unique_ptr<MainWindow> Build(float scale, layout::Lang lang = layout::EN, const QString& argument = QString()) {
-        gApp.UiScale = scale;
-        SetLanguage(lang);
-        LaunchArgument = argument;
-        BootDiskFound = false;
-        LoadDiskTables();
-        return std::make_unique<MainWindow>();
+        return BuildMainWindow(scale, lang, argument);
     }
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        // A screen on which the window fits at every scale tested (the offscreen one is 800 by 600).
-        qputenv("VARNEL_WORKAREA", "2560x1400");
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-        // The window's start looks for the tray monitor: never for the real one from a test.
-        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
+        PrepareMainWindowTests(dir, "2560x1400");   // the window fits at every scale tested
         {
-            gApp.SettingsKeyPath = QLatin1String(kProductKeyPath);
             platform::SettingsKey key(gApp.SettingsKeyPath);   // tray switch off, first launch over
             key.setValue(QStringLiteral("ShowTrayIcon"), false);
             key.setValue(QStringLiteral("FirstTimeLaunch"), true);

@@ -1,6 +1,7 @@
 // The main window's lifetime on a described machine: the close requests against the page held
 // down and what runs, with the keep-awake request; the fit to a small screen; the start's tray
 // launch, tool path and temperature timer; Yes while a S.M.A.R.T. read runs.
+#include "MainWindowFixture.h"
 #include "tests/support/MachineFixture.h"
 #include "tests/ui/UiTestSupport.h"
 
@@ -53,24 +54,13 @@ class MainWindowLifetimeTest : public QObject {
     std::unique_ptr<MainWindow> window;
 
     std::unique_ptr<MainWindow> Build(float scale, const QString& argument = QString()) {
-        gApp.UiScale = scale;
-        LaunchArgument = argument;
-        BootDiskFound = false;
-        LoadDiskTables();
-        return std::make_unique<MainWindow>();
+        return BuildMainWindow(scale, layout::EN, argument);
     }
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath("settings.ini")));
-        qputenv("VARNEL_WORKAREA", "1920x1040");
-        gApp.SettingsKeyPath = QLatin1String(kProductKeyPath);
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-        // No real tray monitor is ever looked for or started from here.
-        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
-        SetLanguage(layout::EN);
+        PrepareMainWindowTests(dir, "1920x1040");
         machine = std::make_unique<MachineFixture>();
         machine->AddDisk(2097152, {{"scheme", "gpt"}, {"model", "Disk Zero"}, {"serial", "Z0"}, {"mediaType", "SSD"},
                                    {"boot", true}, {"system", true}});

@@ -1,12 +1,11 @@
 // The navigation column on a shown main window: the button looks by scale, presses and releases,
 // presses held back while the Scan Disk page is busy, both answers of the page-switch prompt, and
 // the stop confirmation against a stand-in worker.
+#include "tests/app/MainWindowFixture.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "platform/SettingsFile.h"
-#include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
-#include "tests/support/MainWindowBuild.h"
 #include "tests/support/TrayStub.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -116,12 +115,9 @@ class NavigationTest : public QObject {
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        PrepareMainWindowTests(dir, "1920x1040");  // room for the window at every scale
         gApp.ApplicationDir = dir.path();
-        qputenv("VARNEL_WORKAREA", "1920x1040");  // room for the window at every scale
         tray = std::make_unique<TrayStub>(dir.path(), "nav");
         platform::SettingsKey key(gApp.SettingsKeyPath);
         key.setValue(QStringLiteral("FirstTimeLaunch"), true);
