@@ -198,6 +198,11 @@ private slots:
 
     // Events while a scan or clone runs refresh nothing then, and once after it has ended.
     void eventsDuringAnOperation() {
+        // The watcher follows a machine file here, never the host's mounts, which other tests
+        // running at the same time change.
+        MachineFixture machine;
+        machine.AddDisk(204800);
+        QVERIFY(machine.Start());
         CountingSplash s;
         QSignalSpy arrivals(&s, &QWaitClass::DriveArrived), removals(&s, &QWaitClass::DriveRemoved);
         OperationRunning = true;
