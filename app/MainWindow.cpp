@@ -10,7 +10,9 @@
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "disk/SelectDrive.h"
-#include "help/CheckUpdate.h"
+#include "help/AboutDlg.h"
+#include "help/HelpPages.h"
+#include "help/QCheckUpdate.h"
 #include "platform/SettingsFile.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -131,10 +133,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     }
     StartTrayMonitorOnFirstOrWanted();
 
+    // The minute's temperature: started only when the program opens on the Disk Status page,
+    // never stopped; the slot itself stays idle on the other pages.
     m_pTemperatureTimer = new QTimer(this);
     if (m_pDiskStatusButton->isDown()) {
         m_pTemperatureTimer->start(kTemperaturePollMs);
-        connect(m_pTemperatureTimer, SIGNAL(timeout()), this, SLOT(GetSmartTemprature()));
+        connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
     }
 
     m_pCheckUpdate = new QCheckUpdate(this);
@@ -517,13 +521,8 @@ void MainWindow::OnBackTestHoverImage() {}
 void MainWindow::OnBackTestPressImage() {}
 void MainWindow::OnBackTestReleaseImage() {}
 void MainWindow::OnBackTestNormalImage() {}
-void MainWindow::GraphWithAttributes(QTreeWidgetItem*, int) {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::OnClickStopTestButton() {}
-void MainWindow::GetSmartTemprature() {}
-void MainWindow::OnCheckShortTest1() {}
-void MainWindow::OnCloseSelfTestNotSupported() {}
 void MainWindow::OnScanStart() {}
 void MainWindow::OnCloneStart() {}
 void MainWindow::OnFinishScanDisk() {}
@@ -544,5 +543,11 @@ void MainWindow::OnActivatedDriveCombo(int) {}
 void MainWindow::OnSetSmartSettings() {}
 void MainWindow::OnShowSettings() {}
 void MainWindow::OnRefresh() {}
-void MainWindow::OnOpenHelp() {}
-void MainWindow::OnShowAbout() {}
+void MainWindow::OnOpenHelp() { OpenHelpPage(); }
+
+// A new box for every request, application-modal, released when it is closed.
+void MainWindow::OnShowAbout() {
+    m_pAboutDlg = new AboutDlg(nullptr);
+    CenterOnRect(m_pAboutDlg, geometry());
+    m_pAboutDlg->show();
+}

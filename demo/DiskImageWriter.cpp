@@ -503,13 +503,7 @@ namespace {
 
 // A path the machine file names, accepted for writing only inside the machine's folder.
 bool WritablePath(const platform::Machine& m, const QString& path, QString* error) {
-    const QString folder = QDir::cleanPath(m.folder) + '/';
-    // Lexically inside, and no symlinked folder on the way leads out.
-    QString ancestor = QFileInfo(QDir::cleanPath(path)).absolutePath();
-    while (!QFileInfo::exists(ancestor) && ancestor.size() > 1) ancestor = QFileInfo(ancestor).absolutePath();
-    const QString real = QFileInfo(ancestor).canonicalFilePath() + '/';
-    const QString realFolder = QFileInfo(m.folder).canonicalFilePath() + '/';
-    if (!QDir::cleanPath(path).startsWith(folder) || !real.startsWith(realFolder)) {
+    if (!platform::PathInsideFolder(m.folder, path)) {
         if (error) *error = QStringLiteral("%1 lies outside the machine's folder; it is left alone").arg(path);
         return false;
     }

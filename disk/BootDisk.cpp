@@ -15,11 +15,6 @@ namespace {
 const char kScriptName[] = "DiskList.txt";
 const char kDiskpartOutputName[] = "Out.txt";
 
-bool IsDiskNumber(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
-    return digits.match(text).hasMatch();
-}
-
 bool WriteScript(const QString& path, const QString& script) {
     DeleteReport(path);
     QFile file(path);
@@ -31,6 +26,11 @@ bool WriteScript(const QString& path, const QString& script) {
 
 }  // namespace
 
+bool IsDiskNumber(const QString& text) {
+    static const QRegularExpression digits(QStringLiteral("\\A[0-9]+\\z"));
+    return digits.match(text).hasMatch();
+}
+
 QString BootDiskScript(const QString& disk) {
     return QStringLiteral("list disk  \nselect disk ") + disk + QStringLiteral("\ndetail disk");
 }
@@ -41,7 +41,8 @@ bool IsBootDiskLine(const QString& line) {
             line.contains(QLatin1String("Yes"), Qt::CaseInsensitive));
 }
 
-QString GetBootDiskNumber() {
+QString GetBootDiskNumber(QStringList* indexLines) {
+    if (indexLines) indexLines->clear();
     const QString indexReport = ReportPath(QLatin1String(kDiskIndexQuery.reportName));
     QStringList disks;
     {
@@ -53,33 +54,41 @@ QString GetBootDiskNumber() {
         if (!opened) return QString();
         for (const QString& line : lines)
             if (IsDataLine(line, QStringLiteral("Index"))) disks << line;
+        if (indexLines) *indexLines = disks;
+        qDebug() << disks << disks.size();
     }
 
-    const QString scriptPath = ReportPath(QLatin1String(kScriptName));
-    const QString outputPath = ReportPath(QLatin1String(kDiskpartOutputName));
-    ReportLock scriptLock(scriptPath);
-    ReportLock outputLock(outputPath);
     for (const QString& entry : disks) {
         const QString disk = entry.trimmed();
         qDebug() << entry;
         // Only a disk number reaches the script: the index text comes from a tool's report.
         if (!IsDiskNumber(disk)) continue;
-        if (!WriteScript(scriptPath, BootDiskScript(disk))) return QString();
-        DeleteReport(outputPath);
-        const QString command = ShellQuote(SystemToolPath(QStringLiteral("diskpart.exe"))) + QStringLiteral(" /s ") +
-                                ShellQuote(scriptPath) + QLatin1Char('>') + ShellQuote(outputPath);
-        RunSilent(command.toUtf8().constData(), "");
         QStringList lines;
-        if (!ReadToolReportLines(outputPath, &lines)) return QString();
+        if (!RunDiskDetail(disk, &lines)) return QString();
         for (const QString& line : lines) {
             if (!IsBootDiskLine(line)) continue;
             BootDiskFound = true;
             qDebug() << "boot disk" << disk;
             return disk;
         }
-        DeleteReport(outputPath);
+        DeleteReport(ReportPath(QLatin1String(kDiskpartOutputName)));
     }
     return QString();
+}
+
+bool RunDiskDetail(const QString& disk, QStringList* lines) {
+    lines->clear();
+    if (!IsDiskNumber(disk)) return false;
+    const QString scriptPath = ReportPath(QLatin1String(kScriptName));
+    const QString outputPath = ReportPath(QLatin1String(kDiskpartOutputName));
+    ReportLock scriptLock(scriptPath);
+    ReportLock outputLock(outputPath);
+    if (!WriteScript(scriptPath, BootDiskScript(disk))) return false;
+    DeleteReport(outputPath);
+    const QString command = ShellQuote(SystemToolPath(QStringLiteral("diskpart.exe"))) + QStringLiteral(" /s ") +
+                            ShellQuote(scriptPath) + QLatin1Char('>') + ShellQuote(outputPath);
+    RunSilent(command.toUtf8().constData(), "");
+    return ReadToolReportLines(outputPath, lines);
 }
 
 QString GetSystemDiskNumber() {

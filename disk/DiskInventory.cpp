@@ -8,7 +8,9 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -25,12 +27,19 @@ void ReadToolIdentity(DiskInfoNode* node, bool trace) {
 
 }  // namespace
 
-void FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields) {
+bool FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields) {
     std::memset(node, 0, sizeof *node);
     const int n = fields.size();
+    const QString index = n > 0 ? fields[0] : QString();
     bool ok = false;
-    node->Index = n > 0 ? fields[0].toInt(&ok) : 0;
-    if (!ok) node->Index = 0;
+    const qlonglong value = index.toLongLong(&ok);
+    // A number is a disk only where its item number, 128 + index, is a number too; a word reads as 0.
+    const int digitsFrom = index.startsWith(QLatin1Char('-')) || index.startsWith(QLatin1Char('+')) ? 1 : 0;
+    const bool number = index.size() > digitsFrom &&
+                        std::all_of(index.cbegin() + digitsFrom, index.cend(), [](QChar c) { return c.isDigit(); });
+    if (ok ? value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max() - 128 : number)
+        return false;
+    node->Index = ok ? int32_t(value) : 0;
     node->DriveItemId = node->Index + 128;
     CopyFixedText(node->InterfaceType, n >= 2 ? fields[1] : QString());
     CopyFixedText(node->Status, n >= 3 ? fields[n - 1] : QString());
@@ -40,6 +49,7 @@ void FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields) {
     for (int i = 2; i <= n - 3; ++i) model += fields[i] + QLatin1Char(' ');
     model.chop(4);
     CopyFixedText(node->Model, model);
+    return true;
 }
 
 bool BuildDiskInfoList(DiskInfoListHead* list, bool trace) {
@@ -58,7 +68,11 @@ bool BuildDiskInfoList(DiskInfoListHead* list, bool trace) {
         const QStringList fields = ReportFields(line);
         if (fields.isEmpty()) continue;
         auto* node = new DiskInfoNode;
-        FillDiskInfoNode(node, fields);
+        if (!FillDiskInfoNode(node, fields)) {
+            qDebug() << "disk query row with an index out of range left out:" << line;
+            delete node;
+            continue;
+        }
         if (list->Last) list->Last->Next = node; else list->First = node;
         list->Last = node;
         ReadToolIdentity(node, trace);

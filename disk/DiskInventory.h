@@ -7,8 +7,9 @@
 #include <QStringList>
 
 // Fills a node's index, DriveItemId, interface type, status and model words from the fields of
-// one data line (index, interface type, the model's words, status).
-void FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields);
+// one data line (index, interface type, the model's words, status). False, for a row to leave out,
+// when the index is a number whose DriveItemId (128 + index) would not fit its field.
+bool FillDiskInfoNode(DiskInfoNode* node, const QStringList& fields);
 
 // Builds a fresh list into `list` (which must be empty) from the disk-drive query, running the
 // tool's identity read once per disk; the shared identity strings are left alone. False, with `list` untouched, when the report cannot be

@@ -8,7 +8,10 @@
 #include "platform/Machine.h"
 #include "platform/Volumes.h"
 
+#include <QDebug>
+
 #include <cstring>
+#include <limits>
 #include <vector>
 
 using namespace platform;
@@ -157,7 +160,9 @@ void AppendVolumes(DriveListSet& set, const QStringList& roots) {
             const std::vector<uint8_t> boot = ProbeSector(v->LetterIndex, 0);
             if (OemBegins(boot.data(), "EXFAT")) {
                 fs = QStringLiteral("exFAT");
-                if (size == 0) size = U64(boot.data() + 72) * 512;
+                // The volume length of the boot sector, when its byte count is a size at all.
+                const uint64_t sectors = U64(boot.data() + 72);
+                if (size == 0 && sectors <= uint64_t(std::numeric_limits<int64_t>::max()) / 512) size = sectors * 512;
             } else if (removable) {
                 if (OemBegins(ProbeSector(v->LetterIndex, size / 512).data(), "NTFS")) fs = QStringLiteral("NTFS");
                 else if (OemBegins(ProbeSector(v->LetterIndex, 6).data(), "MSDOS")) fs = QStringLiteral("FAT32");
@@ -261,6 +266,17 @@ void GetDiskSectorCount(uint8_t driveId, uint64_t* count) {
         *count = uint64_t(g.DiskSize) / 512;
 }
 
+bool DiskExtentFits(const DriveListSet& set, const DiskExtent& e) {
+    if (e.StartingOffset < 0 || e.ExtentLength < 0 ||
+        e.ExtentLength > std::numeric_limits<int64_t>::max() - e.StartingOffset)
+        return false;
+    for (const DriveListNode* n = set.Head; n; n = n->Next) {
+        if (!n->Disk || e.DiskNumber >= 128 || n->Disk->DriveId != 0x80 + e.DiskNumber || !n->Disk->SectorCount) continue;
+        return uint64_t(e.StartingOffset + e.ExtentLength) <= n->Disk->SectorCount * 512;
+    }
+    return true;
+}
+
 void UpdateVolumeExtents(DriveListSet& set) {
     for (DriveListNode* node = set.Head; node; node = node->Next) {
         if (node->Kind != Volume && node->Kind != RawVolume) continue;
@@ -268,6 +284,12 @@ void UpdateVolumeExtents(DriveListSet& set) {
         if (Text(v.DriveTypeText) != QLatin1String("FIXED")) continue;
         std::vector<DiskExtent> extents;
         if (!VolumeExtents(v.LetterIndex, &extents) || extents.empty()) continue;
+        bool fit = true;
+        for (const DiskExtent& e : extents) fit = fit && DiskExtentFits(set, e);
+        if (!fit) {
+            qDebug() << "volume" << Text(v.Name) << "has a disk extent out of range; its extents are left out";
+            continue;
+        }
         if (extents.size() == 1) {
             const DiskExtent& e = extents.front();
             v.Spanned = 0;

@@ -4,6 +4,7 @@
 // into a DriveListSet of its own off the GUI thread and installed later on the GUI thread.
 #include "disk/AtaIdentify.h"
 #include "disk/SectorIo.h"
+#include "platform/DeviceControl.h"
 
 #include <QHash>
 #include <QString>
@@ -94,7 +95,12 @@ QString DriveSizeText(int64_t bytes);
 // Builds a whole list into a fresh set; touches no process-wide state. Any thread.
 DriveListSet BuildDriveListSet();
 
-// Takes the disk extents of the fixed volumes of a list (part of the build).
+// True when an extent a device control gave is usable: offset and length not negative, their sum
+// within range, and inside its disk when `set` lists that disk with a size.
+bool DiskExtentFits(const DriveListSet& set, const platform::DiskExtent& extent);
+
+// Takes the disk extents of the fixed volumes of a list (part of the build); a volume with an
+// extent that does not fit keeps the extent its list entry has.
 void UpdateVolumeExtents(DriveListSet& set);
 
 // Frees a list: its nodes, records, identity records and parked handles.
@@ -105,13 +111,13 @@ void FreeDriveList(DriveListSet& set);
 // clone-target nodes pointed into the old list and are cleared; the caller selects again.
 void InstallDriveList(DriveListSet& set);
 
-class FreshDriveList;
-// The refresh worker's build: a list built off the GUI thread, installed on the GUI thread.
-std::unique_ptr<FreshDriveList> BuildFreshDriveList();
-
 // The first fixed or removable disk node of gApp's list whose DriveItemId is `driveItemId`; null
 // when there is none. GUI thread.
 DriveListNode* FindDiskNode(int driveItemId);
+
+class FreshDriveList;
+// The refresh worker's build: a list built off the GUI thread, installed on the GUI thread.
+std::unique_ptr<FreshDriveList> BuildFreshDriveList();
 
 // The loaders' object: constructing it frees gApp's list; BuildDriveList builds the new one into gApp.
 class CCreateDiskDriveList {

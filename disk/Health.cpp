@@ -18,6 +18,15 @@ int DecimalOrZero(const QString& text) {
     return ok ? v : 0;
 }
 
+// Seek_Error_Rate raws above 0xFFFF are packed: the error count sits above the lowest 32 bits,
+// the seek count below. Smaller raws are the error count itself.
+int SeekErrorCount(const QString& raw) {
+    bool ok = false;
+    const quint64 packed = raw.toULongLong(&ok, 10);
+    if (ok && packed > 0xFFFF) return static_cast<int>(packed >> 32);
+    return DecimalOrZero(raw);
+}
+
 // Health numbers are limited to 0..100 before they become integers.
 int RoundedHealth(double h) {
     if (!(h < 100.0)) return 100;
@@ -27,16 +36,17 @@ int RoundedHealth(double h) {
 
 }  // namespace
 
-int AtaHealthFromAttributes(const AtaAttributeRecord* first) {
+int AtaHealthFromAttributes(const AtaAttributeRecord* first, HealthRows rows) {
     if (!first) return 0;
     float h = 100.0f;
     for (const AtaAttributeRecord* rec = first; rec; rec = rec->Next) {
         const char* name = rec->AttributeName;
-        const qint64 r = DecimalOrZero(QString::fromUtf8(rec->RawValue));
+        const QString raw = QString::fromUtf8(rec->RawValue);
+        const qint64 r = DecimalOrZero(raw);
         if (std::strstr(name, "Reallocated_Sector_Ct") || std::strstr(name, "Reallocated_Sector_Count")) {
             h = r > 70 ? 30.0f : static_cast<float>(100 - r);
-        } else if (std::strstr(name, "Seek_Error_Rate")) {
-            const float x = static_cast<float>(r) * 0.5f;
+        } else if (rows == HealthRows::Full && std::strstr(name, "Seek_Error_Rate")) {
+            const float x = static_cast<float>(SeekErrorCount(raw)) * 0.5f;
             h = static_cast<qint64>(x) > 20 ? h * 80.0f / 100.0f : (100.0f - x) * h / 100.0f;
         } else if (std::strstr(name, "Spin_Retry_Count")) {
             const qint64 x = 3 * r;
@@ -66,10 +76,10 @@ int NvmeHealthFromEntries(const NvmeHealthRecord* first) {
 }
 
 int DiskHealth(bool nvme, bool passed, SmartVerdict verdict, const AtaAttributeRecord* ata,
-               const NvmeHealthRecord* nvmeEntries) {
+               const NvmeHealthRecord* nvmeEntries, HealthRows rows) {
     if (verdict == SmartVerdict::Failed) return 0;
     if (!passed) return 100;
-    return nvme ? NvmeHealthFromEntries(nvmeEntries) : AtaHealthFromAttributes(ata);
+    return nvme ? NvmeHealthFromEntries(nvmeEntries) : AtaHealthFromAttributes(ata, rows);
 }
 
 int DiskPerformance(bool nvme, bool passed, const QString& ataVersion) {
@@ -95,6 +105,13 @@ int DiskTemperature(bool nvme, const AtaAttributeRecord* ata, const NvmeHealthRe
         if (std::strstr(rec->AttributeName, "Temperature_Celsius") ||
             std::strstr(rec->AttributeName, "Airflow_Temperature_Cel"))
             return DecimalOrZero(QString::fromUtf8(rec->RawValue));
+    }
+    // Some disks name their temperature attributes otherwise (Temperature_Internal, Temperature_Case):
+    // the standard IDs then tell, 194 before 190.
+    for (const uint32_t id : {194u, 190u}) {
+        for (const AtaAttributeRecord* rec = ata; rec; rec = rec->Next) {
+            if (rec->Id == id) return DecimalOrZero(QString::fromUtf8(rec->RawValue));
+        }
     }
     return 0;
 }

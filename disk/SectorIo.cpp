@@ -10,6 +10,11 @@ DriveHandlePtr Open(uint8_t driveId, platform::DriveAccess access) {
     return nullptr;
 }
 
+bool Resolve(uint8_t driveId, platform::DriveTarget* t) {
+    return driveId > 0x7F ? platform::ResolveDisk(driveId - 0x80, t)
+                          : driveId < 26 && platform::ResolveVolume(QChar('A' + driveId), t);
+}
+
 bool Transfer(platform::DriveHandle& h, uint64_t sector, void* buffer, uint32_t byteCount, bool write) {
     if (sector > UINT64_MAX / 512) return false;
     return write ? h.Write(sector * 512, buffer, byteCount) : h.Read(sector * 512, buffer, byteCount);
@@ -22,6 +27,16 @@ platform::DriveAccess AccessFor(bool write) {
 }  // namespace
 
 DriveHandlePtr OpenDrive(uint8_t driveId) { return Open(driveId, platform::DriveAccess::Read); }
+
+DriveHandlePtr OpenDriveForScan(uint8_t driveId) {
+    platform::DriveTarget t;
+    return Resolve(driveId, &t) ? platform::DriveHandle::OpenForScan(t) : nullptr;
+}
+
+DriveHandlePtr OpenDriveForCloneTarget(uint8_t driveId) {
+    platform::DriveTarget t;
+    return Resolve(driveId, &t) ? platform::DriveHandle::OpenForCloneTarget(t) : nullptr;
+}
 
 DriveHandlePtr OpenDriveForWrite(uint8_t driveId) { return Open(driveId, platform::DriveAccess::ReadWrite); }
 

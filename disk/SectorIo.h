@@ -12,8 +12,13 @@ using DriveHandlePtr = std::unique_ptr<platform::DriveHandle>;
 
 // Opens the drive for reading (a probe or a scan). Null when it cannot be opened.
 DriveHandlePtr OpenDrive(uint8_t driveId);
+// Opens the drive for the surface scan: read-only, reads past the page cache (DriveHandle::OpenForScan).
+DriveHandlePtr OpenDriveForScan(uint8_t driveId);
 // Opens the drive for reading and writing: only the clone's target is opened this way.
 DriveHandlePtr OpenDriveForWrite(uint8_t driveId);
+// The clone's target open: read and write past the page cache, one flush at the end
+// (DriveHandle::OpenForCloneTarget).
+DriveHandlePtr OpenDriveForCloneTarget(uint8_t driveId);
 
 // Reads (write false) or writes `byteCount` bytes at `sector` x 512. With a handle the transfer uses it
 // and leaves it open; without one the drive is opened (for writing only when `write` is set), used

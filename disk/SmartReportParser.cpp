@@ -271,9 +271,13 @@ void ParseSmartReport(const QString& reportPath) {
         ClearEverything();
         return;
     }
+    ParseSmartReportLines(lines);
+    DeleteReport(reportPath);
+}
+
+void ParseSmartReportLines(const QStringList& lines) {
     if (lines.isEmpty()) {
         ClearEverything();
-        DeleteReport(reportPath);
         return;
     }
     // A report without identity lines (the tool's error text) must not keep the previous disk's.
@@ -285,5 +289,4 @@ void ParseSmartReport(const QString& reportPath) {
         NvmePass(lines);
     else
         AtaPass(lines);
-    DeleteReport(reportPath);
 }

@@ -120,7 +120,10 @@ void ReadSmartctlIdentity(int disk, const QString& interfaceType, bool traceSeri
 
 void DetectNvmeReport(const QString& reportPath) {
     QStringList lines;
-    if (!ReadReportLines(reportPath, &lines)) return;
+    if (ReadReportLines(reportPath, &lines)) DetectNvmeLines(lines);
+}
+
+void DetectNvmeLines(const QStringList& lines) {
     for (const QString& line : lines) {
         if (line.contains(QLatin1String("START OF READ SMART DATA SECTION")))
             gApp.IsNvmeDisk = false;

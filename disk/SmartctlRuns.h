@@ -2,6 +2,7 @@
 // Runs of the S.M.A.R.T. tool for one disk into the report "SMART.txt", and the first readers of
 // that report: the identity lines and the NVMe test. Disk n is the n of "\\.\PHYSICALDRIVEn".
 #include <QString>
+#include <QStringList>
 
 // The fixed name of the report in the temporary folder.
 extern const char kSmartReportName[];
@@ -53,3 +54,5 @@ void ReadSmartctlIdentity(int disk, const QString& interfaceType, SmartIdentity*
 
 // Sets gApp.IsNvmeDisk from the report's section heading; leaves the file in place.
 void DetectNvmeReport(const QString& reportPath);
+// The same for a report already read.
+void DetectNvmeLines(const QStringList& lines);

@@ -33,6 +33,12 @@ const WmiQuery kDiskIndexQuery = {
     "Out-String).Trim() | Set-Content -Path ",
     " -Encoding ASCII"};
 
+const WmiQuery kDiskModelQuery = {
+    "DiskInfo.txt", "diskdrive get Model,Index",
+    "($output = Get-CimInstance -Class Win32_DiskDrive | Select-Object Index,Model | Format-Table -AutoSize | "
+    "Out-String).Trim() | Set-Content -Path ",
+    " -Encoding ASCII"};
+
 const WmiQuery kPartitionTypeQuery = {
     "SMART1.txt", "partition get name,size,type",
     "($output = Get-WmiObject -Class Win32_DiskPartition | Select-Object Name, Size, Type | "

@@ -19,6 +19,7 @@ extern const WmiQuery kLogicalDiskQuery;      // caption, file system, free spac
 extern const WmiQuery kPartitionDiskIndexQuery;
 extern const WmiQuery kDiskIndexQuery;        // the disks' indexes, for the boot-disk lookup
 extern const WmiQuery kPartitionTypeQuery;    // name, size, type, for the system-disk lookup
+extern const WmiQuery kDiskModelQuery;        // index and model, for the tray's disk names
 
 // The WMIC command line: the tool's quoted path, the query, " >> " and the quoted report path.
 QString WmicCommandLine(const WmiQuery& query, const QString& reportPath);

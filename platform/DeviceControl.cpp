@@ -5,7 +5,6 @@
 #include "platform/Machine.h"
 
 #include <QFile>
-#include <QJsonArray>
 
 #include <cerrno>
 #include <cstring>
@@ -61,12 +60,8 @@ bool Extents(DriveHandle& h, void* out, uint32_t outSize, uint32_t* returned) {
         const MachineVolume* v = t.machine->VolumeByLetter(t.letter);
         if (!v) return Fail(ENOENT);
         // A volume may name its extents ("extents": [[disk, startSector, sectors], ...]) to span disks.
-        const QJsonArray listed = v->raw.value(QStringLiteral("extents")).toArray();
-        for (const QJsonValue& e : listed) {
-            const QJsonArray a = e.toArray();
-            spans.append({a.at(0).toInt(), quint64(a.at(1).toDouble()) * 512, quint64(a.at(2).toDouble()) * 512});
-        }
-        if (listed.isEmpty()) spans.append({v->disk, v->startSector * 512, v->sectors * 512});
+        for (const MachineExtent& e : v->extents) spans.append({e.disk, e.startSector * 512, e.sectors * 512});
+        if (v->extents.isEmpty()) spans.append({v->disk, v->startSector * 512, v->sectors * 512});
     } else {
         return Fail(ENOTTY);   // a disk handle has no volume extents
     }

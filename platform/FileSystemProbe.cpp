@@ -77,7 +77,7 @@ QString NtfsLabel(const Reader& r, const QByteArray& boot) {
     for (int at = Le16(rec, 20); at + 24 <= rec.size();) {
         const quint32 type = Le32(rec, at), length = Le32(rec, at + 4);
         if (type == 0xffffffff || length < 24 || at + int(length) > rec.size()) break;
-        if (type == 0x60 && rec[at + 8] == 0) {
+        if (type == 0x60 && rec.at(at + 8) == 0) {
             const int valueLength = int(Le32(rec, at + 16)), valueOffset = Le16(rec, at + 20);
             if (valueOffset + valueLength <= int(length)) return Utf16(rec, at + valueOffset, valueLength / 2);
         }

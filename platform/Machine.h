@@ -23,7 +23,9 @@
 //                  "encrypted": false,
 //                  "mounted": true,  (in use: its disk is never wiped or written over)
 //                  "type": "0x07" | "efi" | "basic" | "linux",  (MBR type byte, or GPT type name)
-//                  "logical": true } ]  (MBR only: a logical drive inside the extended partition)
+//                  "logical": true,  (MBR only: a logical drive inside the extended partition)
+//                  "extents": [[0, 2048, 1000], [1, 2048, 500]] } ]
+//                             ([disk, startSector, sectors] of each part of a volume that spans disks)
 // A volume without "letter" is an unlettered partition (an EFI or Linux partition).
 // }
 #include <QJsonObject>
@@ -56,6 +58,12 @@ struct MachineDisk {
     bool HasBadSector(quint64 first, quint64 count) const;
 };
 
+struct MachineExtent {
+    int disk = 0;
+    quint64 startSector = 0;
+    quint64 sectors = 0;
+};
+
 struct MachineVolume {
     QChar letter;               // 'C'; a null QChar for an unlettered partition
     int disk = -1;              // index into disks
@@ -65,6 +73,7 @@ struct MachineVolume {
     quint64 freeBytes = 0;
     QString label;
     bool encrypted = false;
+    QVector<MachineExtent> extents;  // a spanned volume's parts; empty for one on its disk alone
     QJsonObject raw;
 };
 
@@ -79,8 +88,19 @@ struct Machine {
     QString Resolve(const QString& relative) const;
 };
 
-// Parses a machine file. On failure returns null and, when `error` is given, says why.
+// A machine file larger than this is refused.
+constexpr quint64 kMaxMachineFileBytes = 4 * 1024 * 1024;
+
+// Parses and checks a machine file. On failure returns null and, when `error` is given, says why,
+// naming the entry ("disks[1].sectors: ..."). Every number is range-checked, every volume and
+// extent lies inside its disk, and a disk image is a regular file inside the machine's folder (or
+// one still to be made there) or a block device by its absolute /dev path; a FIFO, a folder or a
+// path leading out of the folder is refused before anything opens it, as is a recorded report or
+// block that exists but is no regular file. Files above kMaxMachineFileBytes are refused.
 std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error = nullptr);
+
+// True when `path` lies inside `folder`, also once symlinks on the way are resolved.
+bool PathInsideFolder(const QString& folder, const QString& path);
 
 // The machine of $VARNEL_MACHINE, loaded once per file name and read again when the file changes; null on the host.
 // A machine file that cannot be read is reported on stderr and yields a machine without disks,

@@ -1,12 +1,20 @@
 #include "platform/SettingsFile.h"
 
+#include "platform/IniText.h"
+
 #include <QDateTime>
+#include <QDebug>
+#include <QHash>
+#include <QMutex>
+#include <QSaveFile>
+#include <QSet>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -27,7 +35,7 @@ bool ModifiedMs(const QByteArray& file, qint64* ms) {
     return true;
 }
 
-// QSettings keeps a per-process copy of the file and reloads it only when the file's size or
+// The framework's settings class keeps a per-process copy of the file and reloads it only when the file's size or
 // millisecond modification time differ from what it loaded. A rewrite of the same size within one
 // tick of the file system's clock would go unseen (and be written back over by the next sync), so
 // every write leaves a modification time no reader can have loaded yet.
@@ -79,80 +87,144 @@ QString TraySettingsFilePath() {
     return ConfigHome() + QStringLiteral("/Varnel Morrow/VarnelSMART.ini");
 }
 
-// The folder lock is held shared while the base class loads the file, so a load never sees a
-// write between its file replacement and its time stamp.
-SettingsKey::SettingsKey(const QString& keyPath)
-    : SettingsFolderLock(SettingsFilePath(keyPath), false),
-      QSettings(SettingsFilePath(keyPath), QSettings::IniFormat),
-      m_file(SettingsFilePath(keyPath)) {
-    Release();
+namespace {
+
+struct MemoryKeys {
+    QMutex mutex;
+    QHash<QString, IniValues> values;  // per settings path that is not a regular file
+    QSet<QString> announced;
+};
+
+MemoryKeys& Memory() {
+    static MemoryKeys keys;
+    return keys;
+}
+
+enum class FileKind { Regular, Absent, Other };
+
+// The bytes of a regular file. Anything else (a FIFO, a folder, a device) is never read: opening
+// does not wait for a FIFO's writer, and the type is checked again on the open descriptor.
+FileKind ReadRegularFile(const QString& path, QByteArray* bytes) {
+    bytes->clear();
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (stat(name.constData(), &st) != 0) return FileKind::Absent;
+    if (!S_ISREG(st.st_mode)) return FileKind::Other;
+    const int fd = open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return FileKind::Absent;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        return FileKind::Other;
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        bytes->append(buffer, int(n));
+    }
+    close(fd);
+    return FileKind::Regular;
+}
+
+// The key's values from its file; false when the path is no regular file, and the values are
+// then this process's own.
+bool LoadKey(const QString& file, IniValues* values) {
+    QByteArray bytes;
+    const FileKind kind = ReadRegularFile(file, &bytes);
+    if (kind != FileKind::Other) {
+        *values = ParseIniText(bytes);
+        return true;
+    }
+    MemoryKeys& memory = Memory();
+    QMutexLocker lock(&memory.mutex);
+    if (!memory.announced.contains(file)) {
+        memory.announced.insert(file);
+        qDebug().noquote() << QStringLiteral("settings: %1 is not a regular file; it is left alone and the "
+                                             "settings are kept in memory for this run").arg(file);
+    }
+    *values = memory.values.value(file);
+    return false;
+}
+
+}  // namespace
+
+// The folder lock is held shared while the file is read, so a read never sees a write between
+// its file replacement and its time stamp.
+SettingsKey::SettingsKey(const QString& keyPath) : m_file(SettingsFilePath(keyPath)) {
+    SettingsFolderLock lock(m_file, false);
+    LoadKey(m_file, &m_values);
+}
+
+QVariant SettingsKey::value(const QString& name, const QVariant& fallback) const {
+    const auto it = m_values.constFind(name);
+    return it == m_values.constEnd() ? fallback : QVariant(it.value());
 }
 
 void SettingsKey::setValue(const QString& name, const QVariant& value) {
-    QSettings::setValue(name, value);
+    Write({{name, value.toString()}}, false);
+}
+
+void SettingsKey::SetAbsentValues(const QMap<QString, QString>& values) { Write(values, true); }
+
+// Under the exclusive lock: the file read afresh (another process may have written since this
+// object read it), the values merged in and the whole text replaced in one step.
+void SettingsKey::Write(const QMap<QString, QString>& values, bool onlyAbsent) {
     SettingsFolderLock lock(m_file, true);
+    IniValues current;
+    const bool onFile = LoadKey(m_file, &current);
+    bool changed = false;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        const QString text = it.value().isNull() ? QString(QLatin1String("")) : it.value();
+        if (current.contains(it.key()) && (onlyAbsent || current.value(it.key()) == text)) continue;
+        current.insert(it.key(), text);
+        changed = true;
+    }
+    m_values = current;
+    if (!changed) return;
+    if (!onFile) {
+        MemoryKeys& memory = Memory();
+        QMutexLocker memoryLock(&memory.mutex);
+        memory.values.insert(m_file, current);
+        return;
+    }
     const QByteArray file = QFile::encodeName(m_file);
     qint64 before = 0;
     const bool hadBefore = ModifiedMs(file, &before);
-    sync();
+    QSaveFile out(m_file);
+    const QByteArray text = WriteIniText(current);
+    if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {
+        m_writesOk = false;
+        return;
+    }
     StampAfterWrite(file, hadBefore, before);
 }
 
-QString SettingsKey::ReadText(const QString& name) const {
-    const QVariant v = value(name);
-    // An unquoted INI text with a comma comes back as a list.
-    if (v.type() == QVariant::StringList) return v.toStringList().join(QStringLiteral(", "));
-    return v.toString();
-}
+QString SettingsKey::ReadText(const QString& name) const { return m_values.value(name); }
 
 int SettingsKey::ReadInteger(const QString& name) const {
-    const QVariant v = value(name);
-    switch (v.type()) {
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-        return v.toInt();
-    case QVariant::Bool:
-        return v.toBool() ? 1 : 0;
-    default: {
-        bool ok = false;
-        const int n = ReadText(name).trimmed().toInt(&ok, 10);
-        return ok ? n : 0;
-    }
-    }
+    bool ok = false;
+    const int n = ReadText(name).trimmed().toInt(&ok, 10);
+    return ok ? n : 0;
 }
 
 bool SettingsKey::ReadBoolean(const QString& name) const {
-    const QVariant v = value(name);
-    switch (v.type()) {
-    case QVariant::Invalid:
-        return false;
-    case QVariant::Bool:
-        return v.toBool();
-    case QVariant::Int:
-    case QVariant::UInt:
-    case QVariant::LongLong:
-    case QVariant::ULongLong:
-        return v.toLongLong() != 0;
-    default: {
-        const QString text = ReadText(name);
-        return !(text.isEmpty() || text == QLatin1String("0") ||
-                 text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
-    }
-    }
+    const QString text = ReadText(name);
+    return !(text.isEmpty() || text == QLatin1String("0") ||
+             text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+QMap<QString, QString> ReadIniFile(const QString& path) {
+    QByteArray bytes;
+    return ReadRegularFile(path, &bytes) == FileKind::Regular ? ParseIniText(bytes) : IniValues();
 }
 
 bool InstallDefaults(const QString& keyPath, const QString& defaultsFile) {
-    if (!QFileInfo(defaultsFile).isReadable()) return false;
-    QSettings defaults(defaultsFile, QSettings::IniFormat);
-    defaults.setIniCodec("UTF-8");  // the support names are written in each language
-    if (defaults.status() != QSettings::NoError) return false;
+    QByteArray bytes;
+    if (ReadRegularFile(defaultsFile, &bytes) != FileKind::Regular) return false;
     SettingsKey key(keyPath);
-    for (const QString& name : defaults.allKeys()) {
-        if (!key.contains(name)) key.setValue(name, defaults.value(name));
-    }
-    return key.status() == QSettings::NoError;
+    key.SetAbsentValues(ParseIniText(bytes));
+    return key.WritesSucceeded();
 }
 
 }  // namespace platform

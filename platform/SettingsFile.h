@@ -1,7 +1,9 @@
 #pragma once
 // The settings key of the Windows design, kept as one INI file per key.
+#include <QMap>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace platform {
@@ -30,23 +32,30 @@ private:
 
 // A settings object over the key's file. Every settings use goes through this class: a native
 // settings object on a registry path would create a file named after the key in the current folder.
+// The file is plain INI text read by our own reader (IniText), never deserialised by the framework.
 // Values are read fresh: another process's write is seen by the next object constructed, and
 // every value set is on disk when setValue returns.
-// The framework's class is a private base, so that no caller can reach its plain setValue (which
-// would leave the write in memory) through a QSettings reference.
-class SettingsKey : private SettingsFolderLock, private QSettings {
+// A settings path that is not a regular file (a FIFO, a folder) is never opened: one line goes to
+// the debug stream and the key's values live in this process's memory for the run.
+class SettingsKey {
 public:
     explicit SettingsKey(const QString& keyPath);
 
-    using QSettings::allKeys;
-    using QSettings::contains;
-    using QSettings::fileName;
-    using QSettings::status;
-    using QSettings::value;
+    QStringList allKeys() const { return m_values.keys(); }
+    bool contains(const QString& name) const { return m_values.contains(name); }
+    QString fileName() const { return m_file; }
+    // A text value, or `fallback` when absent.
+    QVariant value(const QString& name, const QVariant& fallback = QVariant()) const;
 
     // Writes one value to the file at once (as the registry would), under a lock shared by
-    // every writer of the file. Text, integer and boolean ("true"/"false") forms as passed.
+    // every writer of the file. Texts, integers and booleans ("true"/"false") as their text.
     void setValue(const QString& name, const QVariant& value);
+    // Writes every value of `values` that the key does not hold yet, in one write.
+    void SetAbsentValues(const QMap<QString, QString>& values);
+    // False once a write could not be made.
+    bool WritesSucceeded() const { return m_writesOk; }
+    // The same as the framework's status, for callers of the former interface.
+    QSettings::Status status() const { return m_writesOk ? QSettings::NoError : QSettings::AccessError; }
 
     // The read conversions of the key: an absent value is empty, 0 or false.
     QString ReadText(const QString& name) const;
@@ -56,12 +65,20 @@ public:
     bool ReadBoolean(const QString& name) const;
 
 private:
+    void Write(const QMap<QString, QString>& values, bool onlyAbsent);
+
     QString m_file;
+    QMap<QString, QString> m_values;
+    bool m_writesOk = true;
 };
 
+// The values of an INI file read as plain text by our own reader (IniText), never deserialised;
+// none when the path is no regular file (a FIFO or a folder is never opened).
+QMap<QString, QString> ReadIniFile(const QString& path);
+
 // Lays down the installer's values (version, links, support names) from `defaultsFile`
-// (an INI file) into the key's file, for each value that is absent. Returns false when
-// the defaults file cannot be read.
+// (an INI file) into the key's file in one write, for each value that is absent. Returns false
+// when the defaults file cannot be read or the write fails.
 bool InstallDefaults(const QString& keyPath, const QString& defaultsFile);
 
 }  // namespace platform

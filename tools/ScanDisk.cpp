@@ -136,6 +136,7 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
     }
     for (QLabel* caption : {ModelStr, SerialNumStr, TestNameStr, StatusStr, Elapsedtime, RemainingTime})
         caption->setFont(QFont(QStringLiteral("Segoe UI SemiBold"), 10));
+    for (QLabel* identity : {ModelVal, SerialNumVal}) DialogStyle::PlainTextLabel(identity);
     SetTexts();
     FitCaptions();
     BlockSizeValLbl->setText(QStringLiteral("0"));

@@ -91,6 +91,7 @@ void DiskPartition::InitPage() {
         value->setFont(QFont(QStringLiteral("Segoe UI"), 10));
         value->setStyleSheet(QLatin1String(kDetailStyle));
         value->setAlignment(Qt::AlignLeft);
+        DialogStyle::PlainTextLabel(value);
     }
     InterfaceLbl->hide();
     InterfaceValLbl->hide();

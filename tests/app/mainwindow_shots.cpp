@@ -42,6 +42,8 @@ void Settle() {
 int main(int argc, char** argv) {
     ShotArguments shot;
     if (!ReadShotArguments(argc, argv, &shot)) return 2;
+    // The program's folder, as the program sees it: the disk tables copy the S.M.A.R.T. tool from there.
+    if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     VkInitResources();

@@ -66,7 +66,7 @@ void SampleSmartStatus(SmartStatus* page) {
 }
 
 void SampleDiskPartition(DiskPartition* page) {
-    page->SerialNunValueLbl->setText(QStringLiteral("WD-WCC4E1234567"));
+    page->SerialNunValueLbl->setText(QStringLiteral("TV2K9F3C7711"));
     page->CapcityValLbl->setText(QStringLiteral("931.51 GB"));
     for (double size : {100.0, 400.0, 431.5}) page->m_pDonutData->AddSlice(size, QString(), QString());
     page->m_pDonutChart->RenderChart();
@@ -75,7 +75,7 @@ void SampleDiskPartition(DiskPartition* page) {
 void SampleCloneDisk(CloneDisk* page) {
     page->SourceComboBox->addItem(QStringLiteral("Torvane HD2000"), 128);
     page->DestinationComboBox->addItem(QStringLiteral("Select Destination"));
-    page->SerialNuLabel->setText(QStringLiteral("Serial: WD-WCC4E1234567"));
+    page->SerialNuLabel->setText(QStringLiteral("Serial: TV2K9F3C7711"));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "app/Startup.h"
 #include "app/SettingsStore.h"
 #include "app/TrayMonitorControl.h"
-#include "help/CheckUpdate.h"
+#include "help/QCheckUpdate.h"
 #include "disk/BootDisk.h"
 #include "platform/KeepAwake.h"
 #include "platform/SettingsFile.h"

@@ -2,6 +2,7 @@
 // next read (a real second process: this test program in its writer mode), installer defaults.
 #include "app/SettingsStore.h"
 #include "platform/SettingsFile.h"
+#include "tests/support/XvfbServer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,7 +12,12 @@
 #include <QTextStream>
 #include <QtTest>
 
+#include <QSettings>
+
 #include <cstring>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kKey = QString::fromLatin1(kProductKeyPath);
@@ -44,6 +50,73 @@ int RunSettingsPeer() {
         }
     }
     return 0;
+}
+
+// Counts the replacements and closed writes of one file name in a folder.
+class FileWrites {
+public:
+    explicit FileWrites(const QString& file) : m_name(QFileInfo(file).fileName().toUtf8()) {
+        m_fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(m_fd, QFile::encodeName(QFileInfo(file).absolutePath()).constData(),
+                          IN_MOVED_TO | IN_CLOSE_WRITE);
+    }
+    ~FileWrites() { close(m_fd); }
+    int Count() {
+        alignas(inotify_event) char buffer[8192];
+        ssize_t n;
+        while ((n = read(m_fd, buffer, sizeof buffer)) > 0) {
+            for (char* p = buffer; p < buffer + n;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if (e->len && m_name == e->name) ++m_count;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+        return m_count;
+    }
+
+private:
+    int m_fd = -1;
+    int m_count = 0;
+    QByteArray m_name;
+};
+
+// Collects the debug stream's lines while it lives.
+class DebugLines {
+public:
+    DebugLines() { s_lines.clear(); m_previous = qInstallMessageHandler(Collect); }
+    ~DebugLines() { qInstallMessageHandler(m_previous); }
+    int Containing(const QString& text) const {
+        int n = 0;
+        for (const QString& line : s_lines) n += line.contains(text);
+        return n;
+    }
+
+private:
+    static void Collect(QtMsgType, const QMessageLogContext&, const QString& message) { s_lines << message; }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+// Makes `path` a settings path that is no regular file.
+bool MakeNotRegular(const QString& kind, const QString& path) {
+    if (kind == QLatin1String("fifo")) return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+    return QDir().mkpath(path);
+}
+
+// Starts the main program on the settings path `settings` with a private runtime folder; it ends
+// itself `quitAfterMs` after its start.
+void StartProgram(QProcess& program, const QString& settings, const QTemporaryDir& runtime, int quitAfterMs,
+                  const QString& platform, const QString& display = QString()) {
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VARNEL_SETTINGS"), settings);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("VARNEL_PROGRAM_DIR"), QStringLiteral(VK_PROGRAM_DIR));
+    env.insert(QStringLiteral("VARNEL_QUIT_AFTER_MS"), QString::number(quitAfterMs));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    if (!display.isEmpty()) env.insert(QStringLiteral("DISPLAY"), display);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VK_PROGRAM_DIR "/VarnelKestrix"), QStringList());
 }
 
 class Peer {
@@ -132,6 +205,152 @@ private slots:
         QCOMPARE(key.ReadInteger(QStringLiteral("LanguageType")), 7);
     }
 
+    // Values of any text survive a write and read back the same, here and in the framework's reader
+    // that a peer may use.
+    void writtenTextsReadBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "LogSavePath" << "/home/u/log.txt";
+        QTest::newRow("comma") << "V" << "a, b,c";
+        QTest::newRow("semicolon and equals") << "V" << "x;y=z";
+        QTest::newRow("leading at sign") << "V" << "@Variant(\\0\\0\\0\\x41)";
+        QTest::newRow("quotes and backslashes") << "V" << "say \"hi\" C:\\dir\\";
+        QTest::newRow("blanks at the ends") << "V" << "  padded  ";
+        QTest::newRow("tabs at the ends") << "V" << "\tpadded\t";
+        QTest::newRow("line breaks") << "V" << "one\ntwo\r\n";
+        QTest::newRow("control and hex after") << "V" << QString::fromUtf8("\x01" "beef");
+        QTest::newRow("non-ASCII") << "KO/SupportName" << QString::fromUtf8("지원팀에 문의 Grüße");
+        QTest::newRow("empty") << "V" << "";
+        QTest::newRow("group named General") << "General/x" << "1";
+    }
+    void writtenTextsReadBack() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        platform::SettingsKey(kKey).setValue(name, text);
+        platform::SettingsKey key(kKey);
+        QVERIFY(key.contains(name));
+        QCOMPARE(key.ReadText(name), text);
+        QSettings peer(m_file, QSettings::IniFormat);
+        QCOMPARE(peer.value(name).type(), QVariant::String);
+        QCOMPARE(peer.value(name).toString(), text);
+    }
+
+    // A file the framework's writer made (every settings file before our own writer) reads back the
+    // same texts: it escapes a tab at a value's end instead of quoting it.
+    void frameworkWrittenTextsReadBack_data() { writtenTextsReadBack_data(); }
+    void frameworkWrittenTextsReadBack() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        {
+            QSettings former(m_file, QSettings::IniFormat);
+            former.setValue(name, text);
+        }
+        platform::SettingsKey key(kKey);
+        QVERIFY(key.contains(name));
+        QCOMPARE(key.ReadText(name), text);
+    }
+
+    // Serialised forms of the framework, broken escapes and other odd text read as plain text.
+    void hostileFileReadsAsText_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("variant") << QByteArray("[Other]\nzzz=@Variant(\\0\\0\\0\\x41)")
+                                 << QString::fromLatin1("@Variant(\0\0\0A)", 14);
+        QTest::newRow("byte array") << QByteArray("[Other]\nzzz=@ByteArray(abc)") << "@ByteArray(abc)";
+        QTest::newRow("rect") << QByteArray("[Other]\nzzz=@Rect(1 2 3 4)") << "@Rect(1 2 3 4)";
+        QTest::newRow("invalid") << QByteArray("[Other]\nzzz=@Invalid()") << "@Invalid()";
+        QTest::newRow("doubled at sign") << QByteArray("[Other]\nzzz=@@Variant(x)") << "@Variant(x)";
+        QTest::newRow("endless hex escape") << QByteArray("[Other]\nzzz=\\xffffffffffffffffffff") << QString(QChar(0xffff));
+        QTest::newRow("unclosed quote") << QByteArray("[Other]\nzzz=\"abc") << "abc";
+        QTest::newRow("unclosed section") << QByteArray("[Other\nzzz=1") << "1";
+        QTest::newRow("comment") << QByteArray("[Other]\nzzz=1 ; note\n;zzz=2") << "1";
+        QTest::newRow("escaped section") << QByteArray("[O%74her]\nzzz=t") << "t";
+        QTest::newRow("not UTF-8") << QByteArray("[Other]\nzzz=caf\xe9") << QString::fromLatin1("caf\xe9");
+    }
+    void hostileFileReadsAsText() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QString, text);
+        WriteRaw(m_file, stored + '\n');
+        platform::SettingsKey key(kKey);
+        QCOMPARE(key.ReadText(QStringLiteral("Other/zzz")), text);
+        // A write keeps the value as text: the framework's reader then takes it as text too.
+        key.setValue(QStringLiteral("LanguageType"), QStringLiteral("7"));
+        QCOMPARE(platform::SettingsKey(kKey).ReadText(QStringLiteral("Other/zzz")), text);
+        QCOMPARE(QSettings(m_file, QSettings::IniFormat).value(QStringLiteral("Other/zzz")).toString(), text);
+    }
+
+    // A FIFO or a folder where the file should be: never opened, one debug line, values in memory.
+    void notRegularFileKeptInMemory_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void notRegularFileKeptInMemory() {
+        QFETCH(QString, kind);
+        QVERIFY(MakeNotRegular(kind, m_file));
+        alarm(20);  // a blocking open would hang here: end the test instead
+        DebugLines debug;
+        QVERIFY(LayDownInstallerDefaults(kKey));
+        platform::SettingsKey(kKey).setValue(QStringLiteral("ShowWarning"), true);
+        platform::SettingsKey key(kKey);
+        QVERIFY(key.ReadBoolean(QStringLiteral("ShowWarning")));
+        QCOMPARE(key.ReadInteger(QStringLiteral("AverageUpdateSize")), 10485760);
+        alarm(0);
+        QCOMPARE(debug.Containing(m_file), 1);
+        const QFileInfo info(m_file);
+        QVERIFY(kind == QLatin1String("fifo") ? !info.isFile() && !info.isDir() : info.isDir());
+        if (info.isDir()) QVERIFY(QDir(m_file).isEmpty());
+    }
+
+    void installerDefaultsInOneWrite() {
+        WriteRaw(m_file, "[General]\nkxVersion=9.9.9.9\n");
+        FileWrites writes(m_file);
+        QVERIFY(LayDownInstallerDefaults(kKey));
+        QCOMPARE(writes.Count(), 1);
+        QVERIFY(LayDownInstallerDefaults(kKey));  // nothing absent: nothing written
+        QCOMPARE(writes.Count(), 1);
+    }
+
+    // The real start-up of the main program under an X server with such a settings path: it starts
+    // and ends cleanly, and the values written afterwards read back as written.
+    void startupSurvivesHostileSettings_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("serialised picture") << "variant";
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+    }
+    void startupSurvivesHostileSettings() {
+        QFETCH(QString, kind);
+        XvfbServer server;
+        if (server.Display().isEmpty()) QSKIP("Xvfb is not available");
+        QTemporaryDir settingsFolder, runtime;
+        const QString file = settingsFolder.filePath(QStringLiteral("Varnel Kestrix.ini"));
+        if (kind == QLatin1String("variant")) WriteRaw(file, "[Other]\nzzz=@Variant(\\0\\0\\0\\x41)\n");
+        else QVERIFY(MakeNotRegular(kind, file));
+        QProcess program;
+        StartProgram(program, file, runtime, 1000, QStringLiteral("xcb"), server.Display());
+        const bool ended = program.waitForFinished(30000);
+        if (!ended) program.kill(), program.waitForFinished();
+        QVERIFY2(ended, "the start hung");
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        const QString debug = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(debug.count(QStringLiteral("is not a regular file")), kind == QLatin1String("variant") ? 0 : 1);
+
+        qputenv("VARNEL_SETTINGS", file.toUtf8());
+        if (kind == QLatin1String("variant")) {
+            platform::SettingsKey key(kKey);
+            QVERIFY(key.ReadBoolean(QStringLiteral("ResizeAppforDPI")));
+            QCOMPARE(key.ReadInteger(QStringLiteral("AverageUpdateSize")), 10485760);
+            QVERIFY(key.ReadText(QStringLiteral("Other/zzz")).startsWith(QLatin1String("@Variant(")));
+            key.setValue(QStringLiteral("LanguageType"), QStringLiteral("7"));
+            QCOMPARE(platform::SettingsKey(kKey).ReadInteger(QStringLiteral("LanguageType")), 7);
+        } else {
+            const QFileInfo info(file);
+            QVERIFY(kind == QLatin1String("fifo") ? !info.isFile() && !info.isDir() : info.isDir());
+        }
+    }
+
     void secondProcessSeesEveryWrite() {
         Peer peer;
         // This process writes and loads one value, the peer rewrites it at the same size within
@@ -211,16 +430,8 @@ private slots:
     void startupLaysDownInstallerDefaults() {
         WriteRaw(m_file, "[General]\nkxVersion=9.9.9.9\n");
         QTemporaryDir runtime;
-        QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VARNEL_SETTINGS"), m_file);
-        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-        env.insert(QStringLiteral("VARNEL_PROGRAM_DIR"), QStringLiteral(VK_PROGRAM_DIR));
-        env.insert(QStringLiteral("VARNEL_QUIT_AFTER_MS"), QStringLiteral("0"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         QProcess program;
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(VK_PROGRAM_DIR "/VarnelKestrix"), QStringList());
+        StartProgram(program, m_file, runtime, 0, QStringLiteral("offscreen"));
         QVERIFY(program.waitForFinished(30000));
         QCOMPARE(program.exitCode(), 0);
 

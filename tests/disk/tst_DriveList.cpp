@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 template <size_t N>
@@ -47,6 +49,37 @@ private slots:
         QCOMPARE(DriveSizeText(bytes), text);
     }
 
+
+    // Extents from a device control: no negative part, no sum past 2^63, nothing beyond a known disk.
+    void diskExtentsRangeChecked_data() {
+        QTest::addColumn<uint32_t>("disk");
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<qint64>("length");
+        QTest::addColumn<bool>("fits");
+        const qint64 max = std::numeric_limits<qint64>::max();
+        QTest::newRow("inside disk 0") << 0u << qint64(1024) << qint64(1000 * 512 - 2048) << true;
+        QTest::newRow("to the disk's last byte") << 0u << qint64(0) << qint64(1000 * 512) << true;
+        QTest::newRow("one byte beyond the disk") << 0u << qint64(512) << qint64(1000 * 512) << false;
+        QTest::newRow("negative offset") << 0u << qint64(-512) << qint64(1024) << false;
+        QTest::newRow("negative length") << 0u << qint64(0) << qint64(-1) << false;
+        QTest::newRow("sum past 2^63") << 5u << max - 100 << qint64(4096) << false;
+        QTest::newRow("largest sum, unknown disk") << 5u << max - 4096 << qint64(4096) << true;
+        QTest::newRow("disk number past the probed ones") << 0xFFFFFFFFu << qint64(0) << qint64(512) << true;
+    }
+    void diskExtentsRangeChecked() {
+        QFETCH(uint32_t, disk);
+        QFETCH(qint64, offset);
+        QFETCH(qint64, length);
+        QFETCH(bool, fits);
+        DriveListSet set;
+        DriveListNode node;
+        node.Kind = FixedDisk;
+        node.Disk = std::make_unique<PhysicalDiskRecord>();
+        node.Disk->DriveId = 0x80;
+        node.Disk->SectorCount = 1000;
+        set.Head = set.Tail = &node;
+        QCOMPARE(DiskExtentFits(set, platform::DiskExtent{disk, offset, length}), fits);
+    }
     void wholeMachine() {
         MachineFixture m;
         m.AddDisk(4194304, {{"scheme", "gpt"}, {"model", "Disk Zero"}, {"serial", "Z0"}, {"firmware", "1.0"},

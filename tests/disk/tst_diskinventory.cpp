@@ -101,6 +101,15 @@ private slots:
                                                    << QStringList{};
         QTest::newRow("ASCII, index not a number") << QByteArray("x IDE Disk ATA Device OK\r\n")
                                                    << QStringList{"0|128|IDE|Disk |OK"};
+        // 128 + index must fit the item number: rows beyond are left out, the rows around them kept.
+        QTest::newRow("index 2147483647") << QByteArray("2147483647 IDE Disk ATA Device OK\r\n1 IDE B ATA Device OK\r\n")
+                                          << QStringList{"1|129|IDE|B |OK"};
+        QTest::newRow("first index that overflows") << QByteArray("2147483520 IDE Disk ATA Device OK\r\n")
+                                                    << QStringList{};
+        QTest::newRow("last index that fits") << QByteArray("2147483519 IDE Disk ATA Device OK\r\n")
+                                              << QStringList{"2147483519|2147483647|IDE|Disk |OK"};
+        QTest::newRow("index beyond 64 bits") << QByteArray("99999999999999999999 IDE Disk ATA Device OK\r\n")
+                                              << QStringList{};
     }
     void utf16WithCarriageReturnsAndHeaderOnly() {
         QFETCH(QByteArray, report);

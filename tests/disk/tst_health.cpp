@@ -110,6 +110,20 @@ private slots:
         QTest::newRow("raw not a number") << Rows{{"Reallocated_Sector_Ct", "12h+34m"}} << 100;
         QTest::newRow("raw beyond 32 bits") << Rows{{"Reallocated_Sector_Ct", "4294967296"}} << 100;
         QTest::newRow("negative raw bounded") << Rows{{"Reallocated_Sector_Ct", "-2147483648"}} << 100;
+        // Seek_Error_Rate raws above 0xFFFF pack the error count above the lowest 32 bits.
+        QTest::newRow("seek raw 0") << Rows{{"Reallocated_Sector_Ct", "0"}, {"Seek_Error_Rate", "0"}} << 100;
+        QTest::newRow("seek raw 65535 unpacked") << Rows{{"Reallocated_Sector_Ct", "0"}, {"Seek_Error_Rate", "65535"}}
+                                                 << 80;
+        QTest::newRow("seek packed, no errors") << Rows{{"Reallocated_Sector_Ct", "0"}, {"Seek_Error_Rate", "95657572"}}
+                                                << 100;
+        QTest::newRow("seek packed 5849609") << Rows{{"Reallocated_Sector_Ct", "0"}, {"Seek_Error_Rate", "5849609"}}
+                                             << 100;
+        // 21531636184 >> 32 = 5 errors: x = 2.5, 97.5 rounds to 98.
+        QTest::newRow("seek packed, 5 errors")
+            << Rows{{"Reallocated_Sector_Ct", "0"}, {"Seek_Error_Rate", "21531636184"}} << 98;
+        // 0x3000000000 >> 32 = 48 errors: x = 24 > 20.
+        QTest::newRow("seek packed, 48 errors")
+            << Rows{{"Reallocated_Sector_Ct", "0"}, {"Seek_Error_Rate", "206158430208"}} << 80;
         QTest::newRow("first match only") << Rows{{"Reallocated_Sector_Ct", "0"}, {"Reallocated_Event_Count", "0"}}
                                           << 100;
     }
@@ -182,6 +196,16 @@ private slots:
         QCOMPARE(GetCurrentTemperature(), 31);
         SetReport(false, true, SmartVerdict::Passed, {{"Reallocated_Sector_Ct", "0"}});
         QCOMPARE(GetCurrentTemperature(), 0);
+        // Temperature attributes under other names: ID 194 first, else 190, wherever they stand.
+        SetReport(false, true, SmartVerdict::Passed,
+                  {{"Temperature_Case", "30", 190}, {"Temperature_Internal", "32", 194}});
+        QCOMPARE(GetCurrentTemperature(), 32);
+        SetReport(false, true, SmartVerdict::Passed, {{"Reallocated_Sector_Ct", "0", 5}, {"Temperature_Case", "30", 190}});
+        QCOMPARE(GetCurrentTemperature(), 30);
+        // A named temperature attribute keeps precedence over the IDs.
+        SetReport(false, true, SmartVerdict::Passed,
+                  {{"Temperature_Internal", "50", 194}, {"Airflow_Temperature_Cel", "31", 190}});
+        QCOMPARE(GetCurrentTemperature(), 31);
         // Only the list of the report's kind counts.
         SetAtaRows({{"Temperature_Celsius", "50"}});
         SetReport(true, true, SmartVerdict::Passed, {{"Percentage Used", "0%"}});
@@ -214,8 +238,8 @@ private slots:
     }
 
     // The demo's worn disk, a report in the tool's own format, by hand: reallocated 184 > 70 gives 30;
-    // seek errors 71620553 x 0.5 > 20: 30 x 80 / 100 = 24; spin retries 0: 24; pending 24 x 0.6 = 14.4,
-    // truncated 14: (100 - 14.4) x 24 / 100 = 20.544; offline 8: 92 x 20.544 / 100 = 18.9, health 19.
+    // seek raw 71620553 is packed with 0 errors: 30; spin retries 0: 30; pending 24 x 0.6 = 14.4,
+    // truncated 14: (100 - 14.4) x 30 / 100 = 25.68; offline 8: 92 x 25.68 / 100 = 23.6, health 24.
     // The airflow attribute (36) stands before the Celsius one.
     void wornDiskThroughParser() {
         QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false"));
@@ -225,7 +249,7 @@ private slots:
         DetectNvmeReport(copy);
         ParseSmartReport(copy);
         QVERIFY(SmartPassed && !gApp.IsNvmeDisk);
-        QCOMPARE(CurrentDiskHealth(), 19);
+        QCOMPARE(CurrentDiskHealth(), 24);
         QCOMPARE(CurrentDiskPerformance(), 100);
         QCOMPARE(GetCurrentTemperature(), 36);
     }

@@ -102,7 +102,7 @@ private slots:
           "disks": [
             {"image": "d0.img", "sectors": "8388609", "model": "Test Disk", "interface": "USB",
              "removable": true, "smartctl": {"a": "r/d0.txt"}, "badSectors": [100, [200, 210], [5, 1]]},
-            {"image": "/abs/d1.img", "sectors": 2048}
+            {"image": "sub/d1.img", "sectors": 2048}
           ],
           "volumes": [ {"letter": "e", "disk": 0, "startSector": 2048, "sectors": 4096, "fileSystem": "FAT32"},
                        {"disk": 1, "startSector": 34, "sectors": 100} ]
@@ -115,7 +115,7 @@ private slots:
         QCOMPARE(d0.image, dir.filePath("d0.img"));
         QCOMPARE(d0.sectors, quint64(8388609));
         QCOMPARE(d0.reportA, dir.filePath("r/d0.txt"));
-        QCOMPARE(m->disks[1].image, QStringLiteral("/abs/d1.img"));
+        QCOMPARE(m->disks[1].image, dir.filePath("sub/d1.img"));
         QCOMPARE(d0.mediaType, QStringLiteral("Unspecified"));
         // A reversed range is dropped, never wrapped into "everything".
         QCOMPARE(d0.badSectors.size(), 2);

@@ -2,13 +2,15 @@
 // Builds the parsed-report lists from rows, for tests of what reads them.
 #include "disk/SmartReport.h"
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
-// One attribute row (name, raw value) or one health entry (name, value).
+// One attribute row (name, raw value, ID) or one health entry (name, value).
 struct ReportRow {
     const char* name;
     const char* value;
+    uint32_t id = 0;
 };
 
 inline void SetAtaRows(const std::vector<ReportRow>& rows) {
@@ -17,6 +19,7 @@ inline void SetAtaRows(const std::vector<ReportRow>& rows) {
         auto* r = new AtaAttributeRecord();
         std::strncpy(r->AttributeName, row.name, sizeof r->AttributeName - 1);
         std::strncpy(r->RawValue, row.value, sizeof r->RawValue - 1);
+        r->Id = row.id;
         AtaAttributeList.Append(r);
     }
 }

@@ -7,6 +7,7 @@
 #include "tools/ScanDisk.h"
 #include "ui/InfoDialogClass.h"
 #include "tests/support/LanguageChange.h"
+#include "tests/support/MarkupText.h"
 #include "ui/Languages.h"
 
 #include <QComboBox>
@@ -91,6 +92,13 @@ private slots:
         QCOMPARE(page.BadBlkLbl->size(), badCaption);
         QCOMPARE(page.RemainingTime->geometry(), remaining);
         QCOMPARE(page.progressBar->geometry(), QRect(int(30 * scale), int(300 * scale), int(620 * scale), int(18 * scale)));
+    }
+
+    // The self-test panel's model and serial number come from the disk: shown as written.
+    void selfTestIdentityIsPlainText() {
+        QWidget frame;
+        ScanDisk page(&frame);
+        for (QLabel* value : {page.ModelVal, page.SerialNumVal}) QVERIFY2(ShowsMarkupLiterally(value), value->objectName().toLatin1());
     }
 
     void cloneDiskHasItsWidgetsAndMembers() {

@@ -26,15 +26,6 @@
 #include <functional>
 #include <memory>
 
-namespace {
-void Save(QWidget* w, const QString& path) {
-    w->show();
-    QApplication::processEvents();
-    w->grab().save(path);
-    w->hide();
-}
-}  // namespace
-
 int main(int argc, char** argv) {
     ShotArguments shot;
     if (!ReadShotArguments(argc, argv, &shot)) return 2;
@@ -99,7 +90,7 @@ int main(int argc, char** argv) {
             };
             for (const auto& m : makers) {
                 std::unique_ptr<QWidget> w = m.second();
-                Save(w.get(), out + '/' + m.first + suffix);
+                SaveShot(w.get(), out + '/' + m.first + suffix);
             }
         }
     });

@@ -4,8 +4,10 @@
 #include "app/GlobalApp.h"
 #include "disk/SmartReport.h"
 #include "tests/support/LanguageChange.h"
+#include "tests/support/MarkupText.h"
 #include "ui/Languages.h"
 #include "views/DiskPartition.h"
+#include "views/DiskStatus.h"
 #include "views/DonutChart.h"
 #include "views/SmartStatus.h"
 #include "views/ViewState.h"
@@ -121,17 +123,52 @@ private slots:
         QCOMPARE(page.DitaledFrame->size(), QSize(int(450 * scale), int(96 * scale)));
     }
 
+    // The verdict follows the report's own verdict; the graph caption follows SmartPassed.
+    void smartStatusLanguageChangeRetextsVerdict_data() {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<bool>("passed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("graph");
+        QTest::newRow("passed") << int(SmartVerdict::Passed) << true << "Passed" << "#32CD32" << "Graph";
+        QTest::newRow("failed with a temperature") << int(SmartVerdict::Failed) << true << "Failed" << "#FF0000" << "Graph";
+        QTest::newRow("no verdict") << int(SmartVerdict::None) << false << "Not Supported" << "#FF0000" << "";
+    }
     void smartStatusLanguageChangeRetextsVerdict() {
+        QFETCH(int, verdict);
+        QFETCH(bool, passed);
+        QFETCH(QString, text);
+        QFETCH(QString, colour);
+        QFETCH(QString, graph);
         QWidget frame;
         SmartStatus page(&frame);
-        SmartPassed = true;
+        ReportVerdict = SmartVerdict(verdict);
+        SmartPassed = passed;
         ChangeLanguage(&page, LanguageEnglish);
-        QCOMPARE(page.SmartResultLabel->text(), QStringLiteral("Passed"));
-        QCOMPARE(page.GraphLabel->text(), QStringLiteral("Graph"));
-        SmartPassed = false;
-        ChangeLanguage(&page, LanguageEnglish);
-        QCOMPARE(page.SmartResultLabel->text(), QStringLiteral("Failed"));
-        QVERIFY(page.GraphLabel->text().isEmpty());
+        QCOMPARE(page.SmartResultLabel->text(), text);
+        QVERIFY(page.SmartResultLabel->styleSheet().contains(colour));
+        QCOMPARE(page.GraphLabel->text(), graph);
+    }
+
+    // A disk's serial, capacity and interface come from the disk: shown as written, never as markup.
+    void identityValuesArePlainText_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("label");
+        for (const char* page : {"SmartStatus", "DiskPartition"})
+            for (const char* label : {"SerialNunValueLbl", "CapcityValLbl", "InterfaceValLbl"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(page, label))) << page << label;
+        for (const char* label : {"ModelNumValLbl", "SerialValLbl", "FrimvareVersValLbl", "InterFaceValLbl"})
+            QTest::newRow(qPrintable(QStringLiteral("DiskStatus %1").arg(label))) << "DiskStatus" << label;
+    }
+    void identityValuesArePlainText() {
+        QFETCH(QString, page);
+        QFETCH(QString, label);
+        QWidget frame;
+        QWidget* shown = nullptr;
+        if (page == QLatin1String("SmartStatus")) shown = new SmartStatus(&frame);
+        else if (page == QLatin1String("DiskPartition")) shown = new DiskPartition(&frame);
+        else shown = new DiskStatus(&frame);
+        QVERIFY(ShowsMarkupLiterally(Label(shown, qPrintable(label))));
     }
 
     void diskPartitionHasItsWidgetsAndMembers() {

@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Setor inicial do bloco atual: </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Setor final do bloco atual: </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Tamanho do bloco atual : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>
@@ -125,6 +144,85 @@
     <message>
         <source>Time Elapsed</source>
         <translation>Tempo decorrido</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadDriveClone</name>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clonar disco</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Falha na clonagem</translation>
+    </message>
+    <message>
+        <source>Select different source disk.</source>
+        <translation>Selecione outro disco de origem.</translation>
+    </message>
+    <message>
+        <source>Select different destination disk.</source>
+        <translation>Selecione outro disco de destino.</translation>
+    </message>
+    <message>
+        <source>The source disk is no longer available.</source>
+        <translation>O disco de origem não está mais disponível.</translation>
+    </message>
+    <message>
+        <source>The destination disk is no longer available.</source>
+        <translation>O disco de destino não está mais disponível.</translation>
+    </message>
+    <message>
+        <source>Source and destination disks are same.</source>
+        <translation>Os discos de origem e de destino são o mesmo.</translation>
+    </message>
+    <message>
+        <source>The size of the source disk could not be read.</source>
+        <translation>Não foi possível ler o tamanho do disco de origem.</translation>
+    </message>
+    <message>
+        <source>The size of the destination disk could not be read.</source>
+        <translation>Não foi possível ler o tamanho do disco de destino.</translation>
+    </message>
+    <message>
+        <source>Destination disk size is smaller than source disk.</source>
+        <translation>O disco de destino é menor que o disco de origem.</translation>
+    </message>
+    <message>
+        <source>The destination disk holds the system volume.</source>
+        <translation>O disco de destino contém o volume do sistema.</translation>
+    </message>
+    <message>
+        <source>A volume of the destination disk is in use.</source>
+        <translation>Um volume do disco de destino está em uso.</translation>
+    </message>
+    <message>
+        <source>The destination disk has changed since it was selected.</source>
+        <translation>O disco de destino mudou desde que foi selecionado.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to clone the disk.</source>
+        <translation>Memória insuficiente para clonar o disco.</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again.</source>
+        <translation>Feche outros programas e tente novamente.</translation>
+    </message>
+    <message>
+        <source>Unable to read source disk.</source>
+        <translation>Não foi possível ler o disco de origem.</translation>
+    </message>
+    <message>
+        <source>Unable to write on destination disk.</source>
+        <translation>Não foi possível gravar no disco de destino.</translation>
+    </message>
+    <message>
+        <source>Select other destination disk.</source>
+        <translation>Escolha outro disco de destino.</translation>
+    </message>
+    <message>
+        <source>Disk cloning finished: %1 unreadable sectors were written as zeros.</source>
+        <translation>Clonagem do disco concluída: %1 setores ilegíveis foram gravados como zeros.</translation>
     </message>
 </context>
 </TS>

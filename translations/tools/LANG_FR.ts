@@ -45,6 +45,25 @@
     </message>
 </context>
 <context>
+    <name>QGridView</name>
+    <message>
+        <source>Start Sector of current block: </source>
+        <translation>Secteur de début du bloc actuel : </translation>
+    </message>
+    <message>
+        <source>End Sector of current block: </source>
+        <translation>Secteur de fin du bloc actuel : </translation>
+    </message>
+    <message>
+        <source>Current Block Size : </source>
+        <translation>Taille du bloc actuel : </translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+</context>
+<context>
     <name>ScanDisk</name>
     <message>
         <source>Scan Disk</source>
@@ -84,15 +103,15 @@
     </message>
     <message>
         <source>Perform a surface scan on the selected disk to identify if the disk has bad sectors.</source>
-        <translation>Effectue une analyse de surface du disque sélectionné pour déterminer s'il comporte des secteurs défectueux.</translation>
+        <translation>Effectue une analyse de surface du disque sélectionné pour déterminer s&apos;il comporte des secteurs défectueux.</translation>
     </message>
     <message>
         <source>Run this test to check the electrical and mechanical performance of a device along with the read/write operations on a portion of the disk. This test may take few minutes to complete.</source>
-        <translation>Ce test vérifie les performances électriques et mécaniques de l'appareil ainsi que les lectures et écritures sur une partie du disque. Il peut durer quelques minutes.</translation>
+        <translation>Ce test vérifie les performances électriques et mécaniques de l&apos;appareil ainsi que les lectures et écritures sur une partie du disque. Il peut durer quelques minutes.</translation>
     </message>
     <message>
         <source>This test is same as a short self-test with a complete disk surface examination. This test may take up to few hours to complete.</source>
-        <translation>Ce test reprend l'autotest court et examine en plus toute la surface du disque. Il peut durer plusieurs heures.</translation>
+        <translation>Ce test reprend l&apos;autotest court et examine en plus toute la surface du disque. Il peut durer plusieurs heures.</translation>
     </message>
     <message>
         <source>Model Number:</source>
@@ -125,6 +144,85 @@
     <message>
         <source>Time Elapsed</source>
         <translation>Temps écoulé</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadDriveClone</name>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Cloner le disque</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Échec du clonage</translation>
+    </message>
+    <message>
+        <source>Select different source disk.</source>
+        <translation>Sélectionnez un autre disque source.</translation>
+    </message>
+    <message>
+        <source>Select different destination disk.</source>
+        <translation>Sélectionnez un autre disque de destination.</translation>
+    </message>
+    <message>
+        <source>The source disk is no longer available.</source>
+        <translation>Le disque source n'est plus disponible.</translation>
+    </message>
+    <message>
+        <source>The destination disk is no longer available.</source>
+        <translation>Le disque de destination n'est plus disponible.</translation>
+    </message>
+    <message>
+        <source>Source and destination disks are same.</source>
+        <translation>Les disques source et de destination sont identiques.</translation>
+    </message>
+    <message>
+        <source>The size of the source disk could not be read.</source>
+        <translation>La taille du disque source n'a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>The size of the destination disk could not be read.</source>
+        <translation>La taille du disque de destination n'a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Destination disk size is smaller than source disk.</source>
+        <translation>Le disque de destination est plus petit que le disque source.</translation>
+    </message>
+    <message>
+        <source>The destination disk holds the system volume.</source>
+        <translation>Le disque de destination contient le volume système.</translation>
+    </message>
+    <message>
+        <source>A volume of the destination disk is in use.</source>
+        <translation>Un volume du disque de destination est en cours d'utilisation.</translation>
+    </message>
+    <message>
+        <source>The destination disk has changed since it was selected.</source>
+        <translation>Le disque de destination a changé depuis sa sélection.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to clone the disk.</source>
+        <translation>Mémoire insuffisante pour cloner le disque.</translation>
+    </message>
+    <message>
+        <source>Close other programs and try again.</source>
+        <translation>Fermez d'autres programmes et réessayez.</translation>
+    </message>
+    <message>
+        <source>Unable to read source disk.</source>
+        <translation>Impossible de lire le disque source.</translation>
+    </message>
+    <message>
+        <source>Unable to write on destination disk.</source>
+        <translation>Impossible d'écrire sur le disque de destination.</translation>
+    </message>
+    <message>
+        <source>Select other destination disk.</source>
+        <translation>Choisissez un autre disque de destination.</translation>
+    </message>
+    <message>
+        <source>Disk cloning finished: %1 unreadable sectors were written as zeros.</source>
+        <translation>Clonage du disque terminé : %1 secteurs illisibles ont été écrits sous forme de zéros.</translation>
     </message>
 </context>
 </TS>

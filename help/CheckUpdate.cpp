@@ -1,3 +1,0 @@
-#include "help/CheckUpdate.h"
-
-QCheckUpdate::QCheckUpdate(QWidget* parent) : QDialog(parent) {}
