@@ -133,10 +133,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     }
     StartTrayMonitorOnFirstOrWanted();
 
+    // The minute's temperature: started only when the program opens on the Disk Status page,
+    // never stopped; the slot itself stays idle on the other pages.
     m_pTemperatureTimer = new QTimer(this);
     if (m_pDiskStatusButton->isDown()) {
         m_pTemperatureTimer->start(kTemperaturePollMs);
-        connect(m_pTemperatureTimer, SIGNAL(timeout()), this, SLOT(GetSmartTemprature()));
+        connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
     }
 
     m_pCheckUpdate = new QCheckUpdate(this);
@@ -199,13 +201,6 @@ void MainWindow::SetupMainWindowUi() {
 
     ConnectMainWindowSignals();
     PressStartPageButton();
-
-    // The minute's temperature: started only when the program opens on the Disk Status page,
-    // never stopped; the slot itself stays idle on the other pages.
-    m_pTemperatureTimer = new QTimer(this);
-    m_pTemperatureTimer->setInterval(60000);
-    connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
-    if (m_pDiskStatusButton->isDown()) m_pTemperatureTimer->start();
 }
 
 void MainWindow::StyleActionButtons() {

@@ -299,13 +299,6 @@ bool LoadVolume(Machine& m, int i, const QJsonValue& value, QString* error) {
     return error->isEmpty();
 }
 
-// Size and modification time (ns) of a file, (-1, -1) when it cannot be looked at.
-QPair<qint64, qint64> FileStamp(const QString& path) {
-    struct stat st;
-    if (stat(QFile::encodeName(path).constData(), &st) != 0) return {-1, -1};
-    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
-}
-
 }  // namespace
 
 std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error) {
@@ -337,6 +330,17 @@ std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error) 
 }
 
 bool OnMachineFile() { return !qgetenv("VARNEL_MACHINE").isEmpty(); }
+
+namespace {
+
+// Size and modification time (ns) of a file, (-1, -1) when it cannot be looked at.
+QPair<qint64, qint64> FileStamp(const QString& path) {
+    struct stat st;
+    if (stat(QFile::encodeName(path).constData(), &st) != 0) return {-1, -1};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
 
 std::shared_ptr<const Machine> CurrentMachine() {
     static QMutex mutex;

@@ -202,6 +202,10 @@ void MainWindowLifetimeTest::startWritesAndTimers() {
     QVERIFY(key.ReadBoolean("FirstTimeLaunch"));
     QCOMPARE(w->m_pTemperatureTimer->isActive(), polled);
     if (polled) QCOMPARE(w->m_pTemperatureTimer->interval(), 60000);
+    // One minute's poll at most: a second running timer would read the temperature twice.
+    int polls = 0;
+    for (const QTimer* t : w->findChildren<QTimer*>()) polls += t->isActive() && t->interval() == kTemperaturePollMs;
+    QCOMPARE(polls, polled ? 1 : 0);
     QVERIFY(w->m_pCheckUpdate && w->m_pCheckUpdate->parent() == w.get() && !w->m_pCheckUpdate->isVisible());
     QCOMPARE(w->m_pCheckUpdate->geometry().center(), SplashGeometry.center());
 }

@@ -1,5 +1,8 @@
 // The README's run command: on a virtual display it opens the main window on the demo machine at
 // the display's scale; without a display it says what to run instead.
+#include "app/SettingsStore.h"
+#include "platform/SettingsFile.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,6 +32,13 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("runtime"))));
         QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                            QFileDevice::ExeOwner);
+        // The tray switch off after the first launch: the program starts no tray monitor, which
+        // would live on after the run.
+        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
+        platform::SettingsKey key{QLatin1String(kProductKeyPath)};
+        key.setValue(QStringLiteral("ShowTrayIcon"), false);
+        key.setValue(QStringLiteral("FirstTimeLaunch"), true);
+        QVERIFY(key.WritesSucceeded());
     }
 
     void withoutDisplayItSaysWhatToRun() {

@@ -200,10 +200,6 @@
         <translation>Deseja interromper a clonagem?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>Parar verificação</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>A verificação não poderá ser retomada a partir desta etapa.</translation>
     </message>

@@ -200,10 +200,6 @@
         <translation>是否中止克隆?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>停止扫描</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>扫描无法从当前阶段继续。</translation>
     </message>

@@ -200,10 +200,6 @@
         <translation>Möchten Sie das Klonen abbrechen?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>Prüfung beenden</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>Die Prüfung kann an dieser Stelle nicht fortgesetzt werden.</translation>
     </message>

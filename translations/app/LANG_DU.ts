@@ -200,10 +200,6 @@
         <translation>Wilt u het klonen afbreken?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>Scan stoppen</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>De scan kan niet vanaf dit punt worden hervat.</translation>
     </message>

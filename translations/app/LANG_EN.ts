@@ -200,10 +200,6 @@
         <translation>Do you wish to abort the cloning?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>Stop Scan</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>Scan can not be resumed from the current stage.</translation>
     </message>

@@ -200,10 +200,6 @@
         <translation>¿Desea cancelar la clonación?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>Detener análisis</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>El análisis no se podrá reanudar desde esta fase.</translation>
     </message>

@@ -200,10 +200,6 @@
         <translation>Voulez-vous interrompre le clonage ?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>Arrêter l&apos;analyse</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>L&apos;analyse ne pourra pas reprendre à partir de cette étape.</translation>
     </message>

@@ -200,10 +200,6 @@
         <translation>क्या आप क्लोनिंग रद्द करना चाहते हैं?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>स्कैन रोकें</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>स्कैन को वर्तमान चरण से फिर से शुरू नहीं किया जा सकता।</translation>
     </message>

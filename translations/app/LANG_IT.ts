@@ -200,10 +200,6 @@
         <translation>Interrompere la clonazione?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>Interrompi scansione</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>La scansione non potrà riprendere da questa fase.</translation>
     </message>

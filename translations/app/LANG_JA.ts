@@ -200,10 +200,6 @@
         <translation>クローンを中止しますか?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>スキャンの停止</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>現在の段階からスキャンを再開することはできません。</translation>
     </message>

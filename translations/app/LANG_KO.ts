@@ -200,10 +200,6 @@
         <translation>복제를 중단하시겠습니까?</translation>
     </message>
     <message>
-        <source>Stop Scan</source>
-        <translation>검사 중지</translation>
-    </message>
-    <message>
         <source>Scan can not be resumed from the current stage.</source>
         <translation>현재 단계에서는 검사를 재개할 수 없습니다.</translation>
     </message>
