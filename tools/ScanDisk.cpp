@@ -404,7 +404,10 @@ void ScanDisk::OnScanFinish(QString result) {
 
 void ScanDisk::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        // The self-test title is the main window's, set in the new language before this page's turn.
+        const QString testTitle = TestHeadingLabel->text();
         retranslateUi(this);
+        TestHeadingLabel->setText(testTitle);
         SetTexts();
         if (OperationRunning) {
             TimeReLbl->setText(tr("Time Remaining"));
