@@ -477,16 +477,7 @@ void MainWindow::GetSmartTemprature() {}
 void MainWindow::OnCheckShortTest1() {}
 void MainWindow::OnCloseSelfTestNotSupported() {}
 void MainWindow::OnScanStart() {}
-void MainWindow::OnCloneStart() {}
 void MainWindow::OnFinishScanDisk() {}
-void MainWindow::OnTargetChangeIndex(int) {}
-void MainWindow::OnCloningCancel() {}
-void MainWindow::OnCloningStart() {}
-void MainWindow::OnCloningProcesFailed() {}
-void MainWindow::OnFinishDiskCloning() {}
-void MainWindow::OnCloningFinish() {}
-void MainWindow::OnComboboxIndexChange(int) {}
-void MainWindow::OnCloseDestinitionWarning() {}
 void MainWindow::OnClose() {}
 void MainWindow::OnMinimized() {}
 void MainWindow::Onyes() {}

@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>Selecionar destino</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>Disco de origem:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Disco de destino:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>选择目标</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>源磁盘:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>目标磁盘:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>Ziel auswählen</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>Quelldatenträger:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Zieldatenträger:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

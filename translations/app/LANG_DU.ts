@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>Doel selecteren</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>Bronschijf:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Doelschijf:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>Select Destination</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>Source disk:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Destination disk:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

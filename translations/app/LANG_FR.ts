@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>Sélectionner la destination</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>Disque source :     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Disque de destination :    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>गंतव्य चुनें</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>स्रोत डिस्क:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>गंतव्य डिस्क:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

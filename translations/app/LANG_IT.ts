@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>Seleziona destinazione</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>Disco di origine:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Disco di destinazione:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

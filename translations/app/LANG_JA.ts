@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>コピー先を選択</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>ソース ディスク:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>コピー先ディスク:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -91,6 +91,14 @@
         <source>Select Destination</source>
         <translation>대상 선택</translation>
     </message>
+    <message>
+        <source>Source disk:     </source>
+        <translation>원본 디스크:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>대상 디스크:    </translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
