@@ -3,6 +3,8 @@
 #include "app/MainWindow.h"
 
 #include "app/AppState.h"
+#include "app/GlobalApp.h"
+#include "disk/DriveList.h"
 #include "tools/CloneCheck.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanState.h"
@@ -96,6 +98,7 @@ void MainWindow::OnCloningStart() {
         return;
     }
 
+    gApp.CurrentDriveNode = FindDiskNode(sourceId);
     page->m_SourceSectors = qint64(disks.sourceSectors);
     page->m_ZeroedSectors = 0;
     OperationAbortRequested = false;

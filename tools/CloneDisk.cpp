@@ -235,6 +235,7 @@ void CloneDisk::InitCloneWorker() {
     m_pCloneThread = new ThreadDriveClone(nullptr, WorkerSettleMs);
     m_pProgressBar = new QRoundProgressBar(ProgressLabel);
     m_pProgressBar->setFocusPolicy(Qt::NoFocus);
+    m_pProgressBar->setPalette(palette());   // the page's white behind the ring
     m_pInfoDialog = new InfoDialogClass;
     m_pInfoDialog->hide();
 
