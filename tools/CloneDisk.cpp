@@ -414,12 +414,24 @@ void CloneDisk::OnDriveCloneFinish() {
         // Sectors the source could not give are zeros on the copy: never a plain success.
         m_pInfoDialog->label_2->setText(m_ZeroedSectors > 0 ? ZeroedSectorsText(m_ZeroedSectors)
                                                             : tr("Disk cloning process completed successfully."));
+        if (m_ZeroedSectors > 0) FitSecondLine();
     }
     m_pInfoDialog->show();
     emit OnCloneFinish();
 }
 
+void CloneDisk::FitSecondLine() {
+    QLabel* line = m_pInfoDialog->label_2;
+    const int need = line->heightForWidth(line->width());
+    if (need <= line->height()) return;
+    // Upwards into the first line's empty margin, never under the OK button.
+    const int bottom = m_pInfoDialog->OkButton->y() - Scaled(2);
+    line->setFixedHeight(need);
+    line->move(line->x(), qMin(line->y(), bottom - need));
+}
+
 void CloneDisk::OnOk() {
+    m_pInfoDialog->ApplyLayout();   // the panel's own geometry for the next message
     TimeLabel->clear();
     if (OperationRunning) return;
     for (QWidget* shown : std::initializer_list<QWidget*>{

@@ -67,6 +67,8 @@ protected:
 private:
     // The serial, model and firmware lines of the disk `itemId` (its inventory entry).
     void SetDetailLines(int itemId, QLabel* serial, QLabel* model, QLabel* firmware);
+    // Gives the result panel's second line the height its text needs, above the OK button.
+    void FitSecondLine();
     // The captions that the page sets itself (InitPage and the language change).
     void SetCaptions();
 };
