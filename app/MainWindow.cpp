@@ -9,6 +9,8 @@
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "disk/SelectDrive.h"
+#include "help/AboutDlg.h"
+#include "help/HelpPages.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "ui/CloneWarning.h"
@@ -28,6 +30,7 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace layout;
@@ -150,6 +153,13 @@ void MainWindow::SetupMainWindowUi() {
 
     ConnectMainWindowSignals();
     PressStartPageButton();
+
+    // The minute's temperature: started only when the program opens on the Disk Status page,
+    // never stopped; the slot itself stays idle on the other pages.
+    m_pTemperatureTimer = new QTimer(this);
+    m_pTemperatureTimer->setInterval(60000);
+    connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
+    if (m_pDiskStatusButton->isDown()) m_pTemperatureTimer->start();
 }
 
 void MainWindow::StyleActionButtons() {
@@ -469,13 +479,8 @@ void MainWindow::OnBackTestHoverImage() {}
 void MainWindow::OnBackTestPressImage() {}
 void MainWindow::OnBackTestReleaseImage() {}
 void MainWindow::OnBackTestNormalImage() {}
-void MainWindow::GraphWithAttributes(QTreeWidgetItem*, int) {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::OnClickStopTestButton() {}
-void MainWindow::GetSmartTemprature() {}
-void MainWindow::OnCheckShortTest1() {}
-void MainWindow::OnCloseSelfTestNotSupported() {}
 void MainWindow::OnScanStart() {}
 void MainWindow::OnFinishScanDisk() {}
 void MainWindow::OnClose() {}
@@ -492,5 +497,11 @@ void MainWindow::OnSetSmartSettings() {}
 void MainWindow::OnShowSettings() {}
 void MainWindow::OnSystemShutDown() {}
 void MainWindow::OnRefresh() {}
-void MainWindow::OnOpenHelp() {}
-void MainWindow::OnShowAbout() {}
+void MainWindow::OnOpenHelp() { OpenHelpPage(); }
+
+// A new box for every request, application-modal, released when it is closed.
+void MainWindow::OnShowAbout() {
+    m_pAboutDlg = new AboutDlg(nullptr);
+    CenterOnRect(m_pAboutDlg, geometry());
+    m_pAboutDlg->show();
+}

@@ -62,6 +62,11 @@ public:
     void SelectDriveByRow(int row);
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
+    // The self-test's abort, run by the stop confirmation of a self-test.
+    void StopConfirm();
+    // Filled by the health views and reports.
+    void UpdateDiskStatus();
+    void ShowSmartAttributes();
 
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;
@@ -136,8 +141,15 @@ public slots:
     void TakeScreenshot();
     void OnClickStopTestButton();
     void GetSmartTemprature();
+    // The self-test's steps that the scan start runs, in this order, for a self-test choice.
+    void DetailsforSelftest();
     void OnCheckShortTest1();
+    void OnStartShortSelfTest();
     void OnCloseSelfTestNotSupported();
+    // One poll of the running self-test: the 1000 ms timer's slot.
+    void CheckShortTestStatus1();
+    // The type and result of the newest logged self-test, for the report.
+    void OnCheckPreviousTestResult();
     // Scan and clone.
     void OnScanStart();
     void OnCloneStart();
@@ -179,4 +191,9 @@ private:
     void CreateDialogs();
     void StyleActionButtons();
     void PressStartPageButton();
+    // A self-test poll; `endingCounts` is false for the direct poll right after the start, which
+    // may still show the previous test's ending.
+    void PollSelfTest(bool endingCounts);
+    // The end of a self-test: navigation back, `text` in the status in `styleSheet`.
+    void EndSelfTest(const char* styleSheet, const QString& text);
 };

@@ -7,6 +7,8 @@
 #include <QPushButton>
 
 #include "app/GlobalApp.h"
+#include "help/HelpPages.h"
+#include "help/QCheckUpdate.h"
 #include "ui/DialogStyle.h"
 #include "ui/Languages.h"
 #include "ui/LayoutRows.h"
@@ -141,3 +143,13 @@ void Settings::changeEvent(QEvent* event) {
     }
     QWidget::changeEvent(event);
 }
+
+void Settings::OnCheckUpdate() {
+    if (gApp.UpdateCheckRequested) return;
+    gApp.UpdateCheckRequested = true;
+    CheckUpdate();
+}
+
+void Settings::CheckUpdate() { new QCheckUpdate(this); }
+
+void Settings::OnOpenSettingsHelp() { OpenHelpPage(); }

@@ -41,6 +41,10 @@ public slots:
     void OnChangeDutchLanguage();
     void OnChangeBrazilLanguage();
     void OnChangeHindiLanguage();
+    // "Check for Updates": one check at a time, reported whatever its end.
+    void OnCheckUpdate();
+    void CheckUpdate();
+    void OnOpenSettingsHelp();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -46,3 +46,29 @@ protected:
 
     QPoint m_DragOffset{0, 0};
 };
+
+#include <QKeyEvent>
+
+// A window base with the title-strip kind's three handlers, its drag offset and the key rule.
+template <class Base>
+class StripDragWindow : public Base {
+public:
+    using Base::Base;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        FramelessDrag::StripPress(this, DragOffset, event);
+        Base::QWidget::mousePressEvent(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        Base::QWidget::mouseMoveEvent(event);
+        FramelessDrag::StripMove(this, DragOffset, event);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        Base::QWidget::mouseReleaseEvent(event);
+        FramelessDrag::StripRelease();
+    }
+    void keyPressEvent(QKeyEvent* event) override { FramelessDrag::RefuseEscape(event); }
+
+    QPoint DragOffset{0, 0};
+};

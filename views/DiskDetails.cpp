@@ -2,6 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "disk/DiskInfo.h"
+#include "disk/DriveList.h"
 #include "disk/ToolReport.h"
 #include "platform/SettingsFile.h"
 
@@ -101,7 +102,10 @@ DiskDetailFields UpdatedDiskDetails(int driveItemId, const DiskDetailInputs& in,
         f.InterfaceType = interfaceType;
     }
     if (in.Removable) {
-        if (!in.SmartPassed) f.Firmware = f.Model = Tr(kNotAvailable);
+        // A passed removable disk shows no firmware, as after a language change, never what the
+        // label held for the disk shown before.
+        f.Firmware = in.SmartPassed ? QString() : Tr(kNotAvailable);
+        if (!in.SmartPassed) f.Model = Tr(kNotAvailable);
     } else {
         f.Model = reportModel.trimmed();
         f.Firmware = reportFirmware.trimmed();
@@ -127,6 +131,21 @@ DiskDetailFields RetranslatedDiskDetails(int selectedDiskIndex, const DiskDetail
     FillAttributeValues(f, in, cache, QStringLiteral(" , "));
     if (!in.SmartPassed) f.Firmware = f.Model = f.Life = f.PowerOnTime = f.StartStop = Tr(kNotAvailable);
     return f;
+}
+
+DiskDetailInputs CurrentDetailInputs(int driveItemId, const DriveListNode* node) {
+    DiskDetailInputs in;
+    in.Info = FindDiskInfo(driveItemId);
+    if (node) {
+        in.DriveFound = true;
+        in.Removable = node->Kind == RemovableDisk;
+        in.SectorCount = node->Disk ? node->Disk->SectorCount : 0;
+        in.CapacityText = QString::fromLatin1(node->CapacityText, int(qstrnlen(node->CapacityText, sizeof node->CapacityText)));
+    }
+    in.Nvme = gApp.IsNvmeDisk;
+    in.SmartPassed = SmartPassed;
+    in.HasAtaAttributes = AtaAttributeList.First != nullptr;
+    return in;
 }
 
 QString SummarySerialOf(const DiskInfoNode* info) {

@@ -10,6 +10,7 @@
 #include <optional>
 
 struct DiskInfoNode;
+struct DriveListNode;
 
 // Power-on time and remaining life from the power-on attribute.
 struct PowerOnLife {
@@ -51,6 +52,10 @@ struct DiskDetailInputs {
     bool SmartPassed = false;
     bool HasAtaAttributes = false;       // AtaAttributeList is not empty
 };
+
+// The inputs for disk `driveItemId` on its drive node `node` (null when the drive list has none),
+// from the current summary list, report kind, pass flag and attribute list.
+DiskDetailInputs CurrentDetailInputs(int driveItemId, const DriveListNode* node);
 
 // The labels of the details block; a field without value keeps what its label shows.
 struct DiskDetailFields {

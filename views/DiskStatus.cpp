@@ -1,9 +1,13 @@
 #include "views/DiskStatus.h"
 
+#include "app/AppState.h"
+#include "disk/DriveList.h"
 #include "disk/SmartReport.h"
 #include "ui/DialogStyle.h"
 #include "ui/UiScale.h"
+#include "views/DiskDetails.h"
 #include "views/HealthGauges.h"
+#include "views/ViewState.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -222,6 +226,26 @@ void DiskStatus::changeEvent(QEvent* event) {
         PowerOnTimeString->setText(tr("Power-on Time"));
         StartStopString->setText(tr("Start/Stop Count"));
         ApplyLayout();
+        RetranslateDetails();
     }
     QWidget::changeEvent(event);
+}
+
+void DiskStatus::ShowDetails(const DiskDetailFields& f) {
+    const std::pair<const std::optional<QString>*, QLabel*> cells[] = {
+        {&f.DiskNumber, DisknumberValLbl}, {&f.Model, ModelNumValLbl},      {&f.Firmware, FrimvareVersValLbl},
+        {&f.InterfaceType, InterFaceValLbl}, {&f.Serial, SerialValLbl},    {&f.Sectors, SectorValLbl},
+        {&f.Life, DiskLifeValue},          {&f.PowerOnTime, PowerOnTimeValue}, {&f.StartStop, StartStopValue}};
+    for (const auto& [value, label] : cells) {
+        if (*value) label->setText(**value);
+    }
+}
+
+void DiskStatus::RetranslateDetails() {
+    const int key = DiskStatusDetails.DiskNumber + 128;
+    // The node only feeds the details: the current disk stays the drive box's, which a scan or a
+    // clone started after the language change reads.
+    const DiskDetailInputs in = CurrentDetailInputs(key, FindDiskNode(key));
+    SummarySerial = SummarySerialOf(in.Info);
+    ShowDetails(RetranslatedDiskDetails(SelectedDiskIndex, in, DiskStatusDetails));
 }

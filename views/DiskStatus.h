@@ -7,6 +7,7 @@
 
 class QEvent;
 class QLabel;
+struct DiskDetailFields;
 
 class DiskStatus : public QWidget, public Ui_m_pDiskStatus {
     Q_OBJECT
@@ -33,6 +34,12 @@ public:
 
     // Captions, fonts, gauge pictures and the page's box layouts; run once by the constructor.
     void InitPage();
+
+    // Writes the fields that hold a value into the details block's labels.
+    void ShowDetails(const DiskDetailFields& fields);
+    // After a language change: the details again from the detail cache and the disk lists, for the
+    // disk the last update showed (no tool run); sets SummarySerial, leaves CurrentDriveNode.
+    void RetranslateDetails();
 
     // Created by the constructor on the gauge frames; written by the health, performance and
     // temperature updates.

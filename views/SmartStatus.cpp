@@ -7,7 +7,10 @@
 #include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/UiScale.h"
+#include "views/DiskDetails.h"
 #include "views/ScrollBarStyle.h"
+#include "views/SmartAttributes.h"
+#include "views/Verdict.h"
 #include "views/ViewState.h"
 
 #include <QChartView>
@@ -42,12 +45,13 @@ const std::vector<LayoutRow> kLayout = {
 const char kIdentityStyle[] = "QLabel {color : #64778b;}";
 const char kBlackStyle[] = "QLabel {color : #000000;}";
 
-// The twelve ATA header texts and the three of an NVMe disk; the same in every language.
-const char* const kAtaHeaders[] = {"     ID",  "Attribute Name", "Status",  "Value",  "Worst",  "Threshold",
-                                   "Raw Value", "Updated",       "Failed", "Raw Value", "Better", "Overall Status"};
-const char* const kNvmeHeaders[] = {"     ID", "Attribute Name", "Values"};
-// Section widths of columns 0 to 10 in 96-DPI pixels.
-const int kSectionWidths[] = {55, 150, 90, 90, 70, 90, 90, 100, 100, 100, 100};
+// The header texts of the disk kind: twelve for ATA, three for NVMe (`withKey` adds its key column).
+QStringList HeaderTexts(bool nvme, bool withKey) {
+    return nvme ? TreeHeaderTexts(kNvmeTreeColumns, withKey ? 4 : 3) : TreeHeaderTexts(kAtaTreeColumns, 12);
+}
+
+// A column's width in pixels: scaled by the display unless the table gives plain pixels.
+int ScaledSectionWidth(const TreeColumn& column) { return column.Scaled ? Scaled(column.Width) : column.Width; }
 
 }  // namespace
 
@@ -156,38 +160,77 @@ void SmartStatus::SetupAttributeTree() {
     m_pAttributeTree->setStyleSheet(AttributeHeaderStyle(gApp.UiScale, CurrentUiLanguage()));
     m_pAttributeTree->verticalScrollBar()->setStyleSheet(ScrollBarStyleSheet());
     m_pAttributeTree->setFocusPolicy(Qt::NoFocus);
-    QStringList headers;
-    if (gApp.IsNvmeDisk) {
-        for (const char* text : kNvmeHeaders) headers << QString::fromLatin1(text);
-    } else {
-        for (const char* text : kAtaHeaders) headers << QString::fromLatin1(text);
-    }
-    m_pAttributeTree->setHeaderLabels(headers);
+    m_pAttributeTree->setHeaderLabels(HeaderTexts(gApp.IsNvmeDisk, false));
     QHeaderView* header = m_pAttributeTree->header();
     header->setDefaultAlignment(Qt::AlignLeft);
+    // The ATA widths of columns 0 to 10 for either disk kind.
     const int columns = m_pAttributeTree->columnCount();
-    for (int c = 0; c < int(std::size(kSectionWidths)) && c < columns; ++c) header->resizeSection(c, Scaled(kSectionWidths[c]));
+    for (int c = 0; c <= 10 && c < columns; ++c) header->resizeSection(c, Scaled(kAtaTreeColumns[c].Width));
     header->setFixedHeight(Scaled(28));
     for (int c = 7; c <= 11; ++c) m_pAttributeTree->setColumnHidden(c, true);
     m_pAttributeTree->setFrameShape(QFrame::NoFrame);
 }
 
-void SmartStatus::RefillAttributeTree() {}
+void SmartStatus::RefillAttributeTree() {
+    m_pAttributeTree->clear();
+    FillAttributeTree(AttributeRows(gApp.IsNvmeDisk, AtaAttributeList.First, NvmeHealthList.First, TemperatureUnit()),
+                      false);
+}
+
+void SmartStatus::FillAttributeTree(const QVector<AttributeRow>& rows, bool afterRead) {
+    QTreeWidget* tree = m_pAttributeTree;
+    tree->setFont(QFont(QStringLiteral("Segoe UI"), 10));
+    tree->setIconSize(QSize(Scaled(12), Scaled(12)));
+    if (rows.isEmpty()) return;
+    const bool nvme = gApp.IsNvmeDisk;
+    const int keyColumn = HistoryKeyColumn(nvme);
+    const QSize hint(Scaled(12), Scaled(20));
+    for (const AttributeRow& row : rows) {
+        auto* item = new QTreeWidgetItem(tree);
+        for (int c = 0; c < row.Cells.size(); ++c) {
+            item->setText(c, row.Cells[c]);
+            item->setToolTip(c, row.Cells[c]);
+            item->setSizeHint(c, hint);
+            if (c == keyColumn) continue;
+            item->setTextAlignment(c, Qt::AlignLeft);
+            item->setForeground(c, !nvme && c == 6 ? row.RawColour : kTreeTextColour);
+        }
+    }
+    QHeaderView* header = tree->header();
+    if (nvme) {
+        // The refill too: an earlier ATA fill left columns 3 to 6 shown.
+        tree->setHeaderLabels(HeaderTexts(true, afterRead));
+        header->setDefaultAlignment(Qt::AlignLeft);
+        for (int c = 0; c < 3; ++c) header->resizeSection(c, ScaledSectionWidth(kNvmeTreeColumns[c]));
+        for (int c = 3; c <= 6; ++c) tree->setColumnHidden(c, true);
+        tree->scrollToTop();
+    } else {
+        tree->setHeaderLabels(HeaderTexts(false, false));
+        if (afterRead) {
+            header->setDefaultAlignment(Qt::AlignLeft);
+            for (int c = 0; c <= 10; ++c) header->resizeSection(c, ScaledSectionWidth(kAtaTreeColumns[c]));
+            for (int c = 3; c <= 6; ++c) tree->setColumnHidden(c, false);
+        }
+    }
+    if (afterRead) tree->scrollToTop();
+    tree->setCurrentItem(tree->topLevelItem(0));
+}
 
 void SmartStatus::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         retranslateUi(this);
+        m_pAttributeTree->setHeaderLabels(HeaderTexts(gApp.IsNvmeDisk, false));
         TreeStringLbl->setText(tr("SMART Status : "));
         SerialNumberLbl->setText(tr("Serial Number"));
         CapacityLbl->setText(tr("Capacity"));
         InterfaceLbl->setText(tr("Interface Type"));
-        if (SmartPassed) {
-            SmartResultLabel->setText(tr("Passed"));
+        const VerdictLook verdict = VerdictLookOf(ReportVerdict);
+        SmartResultLabel->setStyleSheet(verdict.StyleSheet);
+        SmartResultLabel->setText(verdict.Text);
+        if (SmartPassed)
             GraphLabel->setText(tr("Graph"));
-        } else {
-            SmartResultLabel->setText(tr("Failed"));
+        else
             GraphLabel->clear();
-        }
         RefillAttributeTree();
         gApp.CurrentDriveNode = FindDiskNode(SelectedDiskIndex + 128);
         SetupAttributeTree();

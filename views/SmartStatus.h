@@ -7,6 +7,7 @@
 class QEvent;
 class QLabel;
 class QTreeWidget;
+struct AttributeRow;
 
 class SmartStatus : public QWidget, public Ui_m_pSmartWgt {
     Q_OBJECT
@@ -25,6 +26,11 @@ public:
     void SetupAttributeTree();
     // Clears the tree and fills it again from the current attribute lists (no history, no graph).
     void RefillAttributeTree();
+    // Adds one row per attribute row of the current disk kind and selects the first. An NVMe fill
+    // sets the header's alignment and widths, hides columns 3 to 6 and scrolls to the top; an ATA
+    // fill does so only after a read (`afterRead`), which also shows its columns 3 to 6. A list
+    // without rows leaves the header as it was.
+    void FillAttributeTree(const QVector<AttributeRow>& rows, bool afterRead);
 
     // Created by InitPage; the owner connects its itemClicked(QTreeWidgetItem*, int).
     QTreeWidget* m_pAttributeTree = nullptr;

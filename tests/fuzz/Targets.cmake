@@ -11,7 +11,7 @@ function(vk_fuzz_readers target source_dir)
        ${source_dir}/app/GlobalApp.h)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC ${source_dir} ${source_dir}/tests/fuzz)
-  target_link_libraries(${target} PUBLIC Qt5::Core X11::X11)
+  target_link_libraries(${target} PUBLIC Qt5::Core Qt5::Network Qt5::DBus X11::X11)
 endfunction()
 
 # vk_fuzz_seed_dirs(<var> <name> <source dir> <binary dir> <demo dir> <fixtures dir>): the folders of

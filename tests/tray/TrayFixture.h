@@ -46,6 +46,11 @@ public:
     TrayWorld() {
         QLoggingCategory::setFilterRules(QStringLiteral("vk.smart.debug=false\ndefault.debug=false"));
         qputenv("VARNEL_SETTINGS", QFile::encodeName(dir_.filePath(QStringLiteral("settings.ini"))));
+        // A private temporary folder of its own: the stand-ins' records (shut-down requests) and
+        // report files never meet another test program's running at the same time.
+        QDir(dir_.path()).mkdir(QStringLiteral("tmp"));
+        qputenv("TMPDIR", QFile::encodeName(dir_.filePath(QStringLiteral("tmp"))));
+        qunsetenv("XDG_RUNTIME_DIR");
         gApp.SettingsKeyPath = QLatin1String(kProductKeyPath);
         gApp.SystemDir = fixture::RealSystemDir();
     }

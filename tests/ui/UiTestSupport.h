@@ -4,6 +4,7 @@
 #include "ui/LayoutRows.h"
 #include "ui/Languages.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -29,4 +30,12 @@ inline QPoint Drag(QWidget* w, const QPoint& press, const QPoint& delta, Qt::Mou
     const QPoint moved = w->pos() - before;
     SendMouse(w, QEvent::MouseButtonRelease, press + delta, button, Qt::NoButton);
     return moved;
+}
+
+// Shows `w`, lets it settle, saves its picture as `path` and hides it again.
+inline void SaveShot(QWidget* w, const QString& path) {
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(path);
+    w->hide();
 }

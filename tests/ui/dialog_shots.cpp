@@ -32,12 +32,6 @@ int CurrentUiLanguageFor(layout::Lang lang) {
     return type;
 }
 
-void Save(QWidget* w, const QString& path) {
-    w->show();
-    QApplication::processEvents();
-    w->grab().save(path);
-    w->hide();
-}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,7 +106,7 @@ int main(int argc, char** argv) {
             };
             for (const auto& m : makers) {
                 std::unique_ptr<QWidget> w = m.second();
-                Save(w.get(), out + '/' + m.first + suffix);
+                SaveShot(w.get(), out + '/' + m.first + suffix);
             }
         }
         app.removeTranslator(&translator);

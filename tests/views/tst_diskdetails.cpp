@@ -149,7 +149,15 @@ private slots:
         QCOMPARE(*f.StartStop, QStringLiteral("Not Available"));
         QCOMPARE(*f.Model, QStringLiteral("Not Available"));
         QCOMPARE(*f.Serial, QStringLiteral("VKD500A-1XY120"));  // the summary's model words
+        // A passed one shows the summary's model and no firmware, the same after a language
+        // change, never the label's firmware of the disk shown before.
         removable.SmartPassed = true;
+        f = UpdatedDiskDetails(130, removable, cache, QStringLiteral("other"), QStringLiteral("other"), {});
+        QCOMPARE(*f.Model, QStringLiteral("VKD500A"));
+        QCOMPARE(*f.Firmware, QString());
+        removable.Info = nullptr;
+        QCOMPARE(*UpdatedDiskDetails(130, removable, cache, {}, QStringLiteral("other"), {}).Firmware, QString());
+        removable.Info = &info;
         f = RetranslatedDiskDetails(2, removable, cache);
         QCOMPARE(*f.Firmware, QString());
         QCOMPARE(*f.Model, QStringLiteral("VKD500A"));

@@ -123,17 +123,31 @@ private slots:
         QCOMPARE(page.DitaledFrame->size(), QSize(int(450 * scale), int(96 * scale)));
     }
 
+    // The verdict follows the report's own verdict; the graph caption follows SmartPassed.
+    void smartStatusLanguageChangeRetextsVerdict_data() {
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<bool>("passed");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("colour");
+        QTest::addColumn<QString>("graph");
+        QTest::newRow("passed") << int(SmartVerdict::Passed) << true << "Passed" << "#32CD32" << "Graph";
+        QTest::newRow("failed with a temperature") << int(SmartVerdict::Failed) << true << "Failed" << "#FF0000" << "Graph";
+        QTest::newRow("no verdict") << int(SmartVerdict::None) << false << "Not Supported" << "#FF0000" << "";
+    }
     void smartStatusLanguageChangeRetextsVerdict() {
+        QFETCH(int, verdict);
+        QFETCH(bool, passed);
+        QFETCH(QString, text);
+        QFETCH(QString, colour);
+        QFETCH(QString, graph);
         QWidget frame;
         SmartStatus page(&frame);
-        SmartPassed = true;
+        ReportVerdict = SmartVerdict(verdict);
+        SmartPassed = passed;
         ChangeLanguage(&page, LanguageEnglish);
-        QCOMPARE(page.SmartResultLabel->text(), QStringLiteral("Passed"));
-        QCOMPARE(page.GraphLabel->text(), QStringLiteral("Graph"));
-        SmartPassed = false;
-        ChangeLanguage(&page, LanguageEnglish);
-        QCOMPARE(page.SmartResultLabel->text(), QStringLiteral("Failed"));
-        QVERIFY(page.GraphLabel->text().isEmpty());
+        QCOMPARE(page.SmartResultLabel->text(), text);
+        QVERIFY(page.SmartResultLabel->styleSheet().contains(colour));
+        QCOMPARE(page.GraphLabel->text(), graph);
     }
 
     // A disk's serial, capacity and interface come from the disk: shown as written, never as markup.

@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>Disco de destino:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autoteste estendido</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autoteste curto</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>Não foi possível iniciar o autoteste.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>Teste cancelado pelo usuário</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>Em execução, nenhum problema encontrado</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>Concluído com sucesso</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>Teste falhou no elemento de leitura</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>Teste cancelado pelo host</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>Teste falhou</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Parar verificação</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>O autoteste não poderá ser retomado a partir da etapa atual.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>Deseja cancelar o autoteste?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>Cancelado pelo usuário</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>Falha no elemento de leitura</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Não disponível</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

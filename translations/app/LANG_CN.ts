@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>目标磁盘:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>扩展自检</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>简短自检</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>无法启动自检。</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>测试已被用户中止</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>正在运行，未发现问题</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>已成功完成</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>测试在读取部分失败</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>测试已被主机中止</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>测试失败</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>自检无法从当前阶段继续。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>是否中止自检？</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>被用户中止</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>读取部分失败</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>不可用</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>Zieldatenträger:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Erweiterter Selbsttest</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Kurzer Selbsttest</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>Der Selbsttest konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>Test vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>Läuft, keine Probleme gefunden</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>Erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>Test am Leseelement fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>Test vom Host abgebrochen</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>Test fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Prüfung beenden</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>Der Selbsttest kann an dieser Stelle nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>Möchten Sie den Selbsttest abbrechen?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>Vom Benutzer abgebrochen</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>Am Leseelement fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>Doelschijf:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Uitgebreide zelftest</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Korte zelftest</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>De zelftest kon niet worden gestart.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minuten</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>Test afgebroken door gebruiker</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>Bezig, geen problemen gevonden</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>Met succes voltooid</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>Test mislukt op het leesonderdeel</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>Test afgebroken door host</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>Test mislukt</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Scan stoppen</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>De zelftest kan niet vanaf dit punt worden hervat.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>Wilt u de zelftest afbreken?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>Afgebroken door gebruiker</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>Mislukt op het leesonderdeel</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

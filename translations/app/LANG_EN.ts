@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>Destination disk:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Extended Self-test</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Short Self-test</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>Self-test could not be started.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>Test Aborted by User</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>Running, no problems found</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>Successfully Completed</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>Test failed by Read Element</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>Test Aborted by Host</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>Test Failed</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Stop Scan</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>Self-test can not be resumed from the current stage.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>Do you wish to abort the Self-test?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>Aborted by User</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>Failed by Read Element</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Not Available</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>Disco de destino:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autoprueba extendida</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autoprueba corta</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>No se pudo iniciar la autoprueba.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>Prueba cancelada por el usuario</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>En curso, no se han encontrado problemas</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>Completado correctamente</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>Prueba fallida en el elemento de lectura</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>Prueba cancelada por el host</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>Prueba fallida</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Detener análisis</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>La autoprueba no se podrá reanudar desde la fase actual.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>¿Desea cancelar la autoprueba?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>Cancelado por el usuario</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>Fallo en el elemento de lectura</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>No disponible</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

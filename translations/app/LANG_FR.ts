@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>Disque de destination :    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autotest étendu</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autotest court</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>Impossible de démarrer l&apos;autotest.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>Test interrompu par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>En cours, aucun problème détecté</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>Terminé avec succès</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>Échec du test sur l&apos;élément de lecture</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>Test interrompu par l&apos;hôte</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>Échec du test</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Arrêter l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>L&apos;autotest ne pourra pas reprendre à l&apos;étape actuelle.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>Voulez-vous interrompre l&apos;autotest ?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>Interrompu par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>Échec sur l&apos;élément de lecture</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Non disponible</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>गंतव्य डिस्क:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>विस्तृत स्व-परीक्षण</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>लघु स्व-परीक्षण</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>स्व-परीक्षण शुरू नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> मिनट</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>उपयोगकर्ता द्वारा परीक्षण रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>चल रहा है, कोई समस्या नहीं मिली</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>सफलतापूर्वक पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>रीड एलिमेंट में परीक्षण विफल</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>होस्ट द्वारा परीक्षण रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>परीक्षण विफल</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>स्कैन रोकें</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>स्व-परीक्षण को वर्तमान चरण से फिर से शुरू नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>क्या आप स्व-परीक्षण रद्द करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>उपयोगकर्ता द्वारा रद्द</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>रीड एलिमेंट में विफल</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

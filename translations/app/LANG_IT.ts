@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>Disco di destinazione:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>Autotest esteso</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>Autotest breve</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>Impossibile avviare l&apos;autotest.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minuti</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>Test interrotto dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>In corso, nessun problema rilevato</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>Completato correttamente</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>Test non riuscito sull&apos;elemento di lettura</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>Test interrotto dall&apos;host</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>Test non riuscito</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>Interrompi scansione</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>L&apos;autotest non potrà riprendere dalla fase attuale.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>Interrompere l&apos;autotest?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>Interrotto dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>Non riuscito sull&apos;elemento di lettura</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Non disponibile</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

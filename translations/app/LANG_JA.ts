@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>コピー先ディスク:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>拡張セルフテスト</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>短時間セルフテスト</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>セルフテストを開始できませんでした。</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>ユーザーがテストを中止しました</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>実行中、問題は見つかっていません</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>正常に完了しました</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>読み取り要素でテストに失敗しました</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>ホストがテストを中止しました</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>テストに失敗しました</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>スキャンの停止</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>セルフテストを現在の段階から再開することはできません。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>セルフテストを中止しますか?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>ユーザーが中止</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>読み取り要素で失敗</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>利用不可</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -99,6 +99,70 @@
         <source>Destination disk:    </source>
         <translation>대상 디스크:    </translation>
     </message>
+    <message>
+        <source>Extended Self-test</source>
+        <translation>확장 자체 테스트</translation>
+    </message>
+    <message>
+        <source>Short Self-test</source>
+        <translation>짧은 자체 테스트</translation>
+    </message>
+    <message>
+        <source>Self-test could not be started.</source>
+        <translation>자체 테스트를 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source>Test Aborted by User</source>
+        <translation>사용자가 테스트를 중단함</translation>
+    </message>
+    <message>
+        <source>Running, no problems found</source>
+        <translation>실행 중, 문제 없음</translation>
+    </message>
+    <message>
+        <source>Successfully Completed</source>
+        <translation>성공적으로 완료됨</translation>
+    </message>
+    <message>
+        <source>Test failed by Read Element</source>
+        <translation>읽기 요소에서 테스트 실패</translation>
+    </message>
+    <message>
+        <source>Test Aborted by Host</source>
+        <translation>호스트가 테스트를 중단함</translation>
+    </message>
+    <message>
+        <source>Test Failed</source>
+        <translation>테스트 실패</translation>
+    </message>
+    <message>
+        <source>Stop Scan</source>
+        <translation>검사 중지</translation>
+    </message>
+    <message>
+        <source>Self-test can not be resumed from the current stage.</source>
+        <translation>자체 테스트는 현재 단계에서 다시 시작할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the Self-test?</source>
+        <translation>자체 테스트를 중단하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Aborted by User</source>
+        <translation>사용자가 중단함</translation>
+    </message>
+    <message>
+        <source>Failed by Read Element</source>
+        <translation>읽기 요소에서 실패</translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>사용할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Información del producto</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;Versión&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Información del sistema</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;O. S.&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;S.O.&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>View User License</source>
+        <translation>Ver licencia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>CloningWarningDialog</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -43,6 +74,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Descargando archivos</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Descarga en curso...</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Form</source>
@@ -77,6 +123,21 @@
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="hi" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>उत्पाद जानकारी</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;संस्करण&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>सिस्टम जानकारी</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;O. S.&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;ओ. एस.&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>View User License</source>
+        <translation>लाइसेंस देखें</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+</context>
+<context>
     <name>CloningWarningDialog</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -43,6 +74,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>फ़ाइलें डाउनलोड हो रही हैं</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>डाउनलोड जारी है...</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Form</source>
@@ -77,6 +123,21 @@
     <message>
         <source>OK</source>
         <translation>ठीक है</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>अपडेट</translation>
     </message>
 </context>
 <context>

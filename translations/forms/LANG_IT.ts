@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>Informazioni sul prodotto</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;Versione&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>Informazioni di sistema</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;O. S.&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;S.O.&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>View User License</source>
+        <translation>Visualizza licenza</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>CloningWarningDialog</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -43,6 +74,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>Download dei file in corso</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>Download in corso...</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Form</source>
@@ -77,6 +123,21 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aggiorna</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>製品情報</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;バージョン&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>システム情報</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;O. S.&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;OS&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>View User License</source>
+        <translation>使用許諾を表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>CloningWarningDialog</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -43,6 +74,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>ファイルをダウンロードしています</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>ダウンロード中...</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Form</source>
@@ -77,6 +123,21 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Product Information</source>
+        <translation>제품 정보</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Version&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;버전&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>System Information</source>
+        <translation>시스템 정보</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;O. S.&lt;/b&gt; : </source>
+        <translation>&lt;b&gt;OS&lt;/b&gt; : </translation>
+    </message>
+    <message>
+        <source>View User License</source>
+        <translation>사용권 보기</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+</context>
+<context>
     <name>CloningWarningDialog</name>
     <message>
         <source>Varnel Kestrix</source>
@@ -43,6 +74,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadUpdate</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Downloading Files</source>
+        <translation>파일 다운로드 중</translation>
+    </message>
+    <message>
+        <source>Downloading under progress...</source>
+        <translation>다운로드 진행 중...</translation>
+    </message>
+</context>
+<context>
     <name>InfoDialog</name>
     <message>
         <source>Form</source>
@@ -77,6 +123,21 @@
     <message>
         <source>OK</source>
         <translation>확인</translation>
+    </message>
+</context>
+<context>
+    <name>ShowUpdateAvail</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
     </message>
 </context>
 <context>

@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>Worst</source>
-        <translation>Schlechtester</translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Threshold</source>
-        <translation>Schwellenwert</translation>
+        <translation>Grenzwert</translation>
     </message>
     <message>
         <source>Raw Value</source>
