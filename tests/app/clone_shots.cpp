@@ -8,19 +8,18 @@
 #include "app/Startup.h"
 #include "disk/BootDisk.h"
 #include "resources/Pictures.h"
+#include "tests/support/ShotProgram.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanState.h"
 #include "tools/ThreadDriveClone.h"
 #include "ui/CloneWarning.h"
 #include "ui/DestinitionWarning.h"
-#include "ui/Fonts.h"
 #include "ui/InfoDialogClass.h"
-#include "ui/Languages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTest>
-#include <QTranslator>
+
+#include <vector>
 
 namespace {
 
@@ -41,33 +40,26 @@ int RowOf(const QComboBox* list, int disk) {
 
 int main(int argc, char** argv) {
     if (argc < 6) return 2;
-    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
-    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    const int source = atoi(argv[4]);
+    const int target = atoi(argv[5]);
+    // The shared command line without the two disk numbers.
+    std::vector<char*> shared(argv, argv + 4);
+    shared.insert(shared.end(), argv + 6, argv + argc);
+    ShotArguments shots;
+    if (!ReadShotArguments(int(shared.size()), shared.data(), &shots)) return 2;
     if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
     CloneDisk::WorkerSettleMs = 100;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString qmDir = QString::fromLocal8Bit(argv[2]);
-    const int source = atoi(argv[4]);
-    const int target = atoi(argv[5]);
-    QDir().mkpath(out);
-    const QStringList wanted = QString::fromLocal8Bit(argc > 6 ? argv[6] : "EN,DE,JA,HI").split(',');
     LoadDiskTables();
-    for (const LanguageEntry& language : kLanguages) {
-        const QString code = QLatin1String(language.code);
-        if (!wanted.contains(code)) continue;
-        QTranslator translator;
-        translator.load(QStringLiteral("LANG_") + code, qmDir + '/' + code);
-        app.installTranslator(&translator);
-        SetUiLanguage(language.settingsNumber);
-        SubstituteInterfaceFonts(language.settingsNumber);
-        gApp.UiScale = scale;
+    int failed = 0;
+    ForEachShotLanguage(shots, [&](const LanguageEntry&, const QString& suffix) {
+        if (failed) return;
+        gApp.UiScale = shots.scale;
         BootDiskFound = false;
-        const QString suffix = QStringLiteral("_%1_%2.png").arg(code, QString::number(scale, 'f', 2));
-        auto save = [&](QWidget* w, const char* name) { w->grab().save(out + '/' + name + suffix); };
+        auto save = [&](QWidget* w, const char* name) { w->grab().save(shots.out + '/' + name + suffix); };
 
         auto* window = new MainWindow();
         window->move(0, 0);
@@ -97,14 +89,16 @@ int main(int argc, char** argv) {
         save(window, "CloneRunning");
         // $CLONE_SHOTS_STOP: stop the clone as the stop confirmation does, for the abort ending.
         if (!qEnvironmentVariableIsEmpty("CLONE_SHOTS_STOP")) OperationAbortRequested = true;
-        if (!page->m_pCloneThread->wait(600000)) return 1;
+        if (!page->m_pCloneThread->wait(600000)) {
+            failed = 1;
+            return;
+        }
         Settle();
         save(page->m_pInfoDialog, "CloneResult");
         save(window, "CloneEnd");
         page->m_pInfoDialog->OkButton->click();
         Settle();
         delete window;
-        app.removeTranslator(&translator);
-    }
-    return 0;
+    });
+    return failed;
 }

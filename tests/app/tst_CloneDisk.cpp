@@ -44,6 +44,9 @@ QList<int> EntryData(const QComboBox* list) {
     return data;
 }
 
+// What happens between the clone warning and its Start.
+enum Change { None, OtherTarget, OtherSource, Refill, TargetIsSource, TargetDataZero };
+
 }  // namespace
 
 class CloneDiskTest : public QObject {
@@ -201,16 +204,21 @@ private slots:
     void refusedStarts_data() {
         QTest::addColumn<int>("source");
         QTest::addColumn<int>("target");
-        QTest::addColumn<bool>("listsChanged");
+        QTest::addColumn<int>("change");
         QTest::addColumn<QString>("line1");
-        QTest::newRow("one sector smaller") << 1 << 4 << false << "Destination disk size is smaller than source disk.";
-        QTest::newRow("system disk") << 1 << 0 << false << "The destination disk holds the system volume.";
-        QTest::newRow("lists rebuilt under the warning") << 1 << 2 << true << "The destination disk has changed since it was selected.";
+        const QString changed = QStringLiteral("The destination disk has changed since it was selected.");
+        QTest::newRow("one sector smaller") << 1 << 4 << int(None) << "Destination disk size is smaller than source disk.";
+        QTest::newRow("system disk") << 1 << 0 << int(None) << "The destination disk holds the system volume.";
+        QTest::newRow("target box changed under the warning") << 1 << 2 << int(OtherTarget) << changed;
+        QTest::newRow("source box changed under the warning") << 1 << 2 << int(OtherSource) << changed;
+        QTest::newRow("drive lists refilled under the warning") << 1 << 2 << int(Refill) << "The destination disk is no longer available.";
+        QTest::newRow("target row names the source") << 1 << 2 << int(TargetIsSource) << "Source and destination disks are same.";
+        QTest::newRow("target row without a disk") << 1 << 2 << int(TargetDataZero) << "The destination disk is no longer available.";
     }
     void refusedStarts() {
         QFETCH(int, source);
         QFETCH(int, target);
-        QFETCH(bool, listsChanged);
+        QFETCH(int, change);
         QFETCH(QString, line1);
         QList<QByteArray> before;
         for (int n = 0; n < 5; ++n) before << Digest(n);
@@ -218,8 +226,16 @@ private slots:
         w->OnCloneStart();
         QVERIFY(w->m_pCloneWarning->isVisible());
         QVERIFY(w->m_pCloneWarning->DestinationNameLbl->text().startsWith(QStringLiteral("Destination disk:    ")));
-        // A refresh under the warning: the same rows now name another destination.
-        if (listsChanged) Choose(source, 3);
+        CloneDisk* page = w->m_pCloneDisk;
+        QComboBox* targets = page->DestinationComboBox;
+        switch (Change(change)) {
+        case None: break;
+        case OtherTarget: Choose(source, 3); break;
+        case OtherSource: Choose(target, source); break;
+        case Refill: w->FillDriveLists(); break;
+        case TargetIsSource: targets->setItemData(targets->currentIndex(), 0x80 + source); break;
+        case TargetDataZero: targets->setItemData(targets->currentIndex(), 0); break;
+        }
         w->OnCloningStart();
         QVERIFY(!w->m_pCloneWarning->isVisible());
         InfoDialogClass* panel = w->m_pCloneDisk->m_pInfoDialog;
