@@ -6,17 +6,21 @@
 #include "app/MainWindowLooks.h"
 #include "app/MainWindowWiring.h"
 #include "app/Settings.h"
+#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "disk/SelectDrive.h"
 #include "help/AboutDlg.h"
 #include "help/HelpPages.h"
+#include "help/QCheckUpdate.h"
+#include "platform/SettingsFile.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "ui/CloneWarning.h"
 #include "ui/CloseWgt.h"
 #include "ui/ConfarmetionClass.h"
 #include "ui/DialogStyle.h"
+#include "ui/LocalizedLayout.h"
 #include "ui/MyButton.h"
 #include "ui/ScanSwitchClass.h"
 #include "ui/ShutDownWarning.h"
@@ -27,9 +31,10 @@
 #include "views/SmartStatus.h"
 
 #include <QAction>
-#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -85,7 +90,13 @@ bool IsJapanese() { return gApp.UiLanguage.Japanese; }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setupUi(this);
+    RepeatDisplayEnvironment();
     ApplyLayout();
+    FitMainWindowToScreen();
+
+    // The middle of the screen; the splash moves the window onto its own place right after.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move((screen->geometry().width() - width()) / 2, (screen->virtualGeometry().height() - height()) / 2 - 25);
 
     std::fill(std::begin(m_PendingPage), std::end(m_PendingPage), false);
     setWindowFlags(Qt::FramelessWindowHint);
@@ -100,6 +111,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     if (tier == QLatin1String("120-DPI") || tier == QLatin1String("144-DPI")) SideButtonLabel->setFixedWidth(Scaled(172));
     if (IsJapanese() && !tier.isEmpty()) SideButtonLabel->setFixedWidth(Scaled(180));
 
+    // The logon task is an autostart entry here: there is nothing to initialise for it.
+
     for (QLabel* row : {BottamLabel, ButtonLabel, HeaderLabel}) row->setFixedHeight(Scaled(row->minimumHeight()));
 
     QPalette pal = palette();
@@ -110,7 +123,42 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     label->setFont(QFont(QStringLiteral("Segoe UI"), 8));
 
     SetupMainWindowUi();
+    ApplyFirstLaunchDefaults();
+    OnActivatedDriveCombo(DriveCombobox->currentIndex());
+
+    {
+        gApp.SettingsKeyPathCopy = gApp.SettingsKeyPath;
+        platform::SettingsKey key(gApp.SettingsKeyPathCopy);
+        key.setValue(QStringLiteral("SmartctlFolderPath"), gApp.SmartctlTempPath);
+    }
+    StartTrayMonitorOnFirstOrWanted();
+
+    // The minute's temperature: started only when the program opens on the Disk Status page,
+    // never stopped; the slot itself stays idle on the other pages.
+    m_pTemperatureTimer = new QTimer(this);
+    if (m_pDiskStatusButton->isDown()) {
+        m_pTemperatureTimer->start(kTemperaturePollMs);
+        connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
+    }
+
+    m_pCheckUpdate = new QCheckUpdate(this);
+    CenterOnRect(m_pCheckUpdate, SplashGeometry);
 }
+
+void MainWindow::RepeatDisplayEnvironment() {
+    gApp.SettingsKeyPathCopy = gApp.SettingsKeyPath;
+    platform::SettingsKey key(gApp.SettingsKeyPathCopy);
+    const QString resize = QStringLiteral("ResizeAppforDPI");
+    if (!key.contains(resize)) key.setValue(resize, true);
+    // As start-up set them before the application existed; the running program does not change.
+    if (!key.ReadBoolean(resize)) {
+        qputenv("QT_SCALE_FACTOR", "1");
+        qputenv("QT_AUTO_SCREEN_SCALE_FACTOR", "0");
+        qputenv("QT_FONT_DPI", "102");
+    }
+}
+
+void MainWindow::ApplyFirstLaunchDefaults() {}
 
 MainWindow::~MainWindow() = default;
 
@@ -153,13 +201,6 @@ void MainWindow::SetupMainWindowUi() {
 
     ConnectMainWindowSignals();
     PressStartPageButton();
-
-    // The minute's temperature: started only when the program opens on the Disk Status page,
-    // never stopped; the slot itself stays idle on the other pages.
-    m_pTemperatureTimer = new QTimer(this);
-    m_pTemperatureTimer->setInterval(60000);
-    connect(m_pTemperatureTimer, &QTimer::timeout, this, &MainWindow::GetSmartTemprature);
-    if (m_pDiskStatusButton->isDown()) m_pTemperatureTimer->start();
 }
 
 void MainWindow::StyleActionButtons() {
@@ -437,7 +478,9 @@ void MainWindow::SelectDriveByRow(int row) {
 }
 
 void MainWindow::ConnectMainWindowSignals() {
-    for (const WiringRow& row : kMainWindowWiring) connect(row.sender(*this), row.signal, this, row.slot);
+    // A window made without the splash (tests, page pictures) has no device-change rows.
+    for (const WiringRow& row : kMainWindowWiring)
+        if (QObject* sender = row.sender(*this)) connect(sender, row.signal, this, row.slot);
 }
 
 void MainWindow::PressStartPageButton() {
@@ -450,53 +493,14 @@ void MainWindow::PressStartPageButton() {
     }
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void MainWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
 
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
-void MainWindow::OnShowHoverImage() {}
-void MainWindow::OnShowNormalImage() {}
-void MainWindow::OnShowPressImage() {}
-void MainWindow::OnShowReleaseImageImage() {}
-void MainWindow::OnSmartHoverImage() {}
-void MainWindow::OnSmartNormalImage() {}
-void MainWindow::OnSmartPressImage() {}
-void MainWindow::OnSmartReleaseImageImage() {}
-void MainWindow::OnDiskPartitionHoverImage() {}
-void MainWindow::OnDiskPartitionNormalImage() {}
-void MainWindow::OnDiskPartitionPressImage() {}
-void MainWindow::OnDiskPartReleaseImageImage() {}
-void MainWindow::OnScanDiskHoverImage() {}
-void MainWindow::OnScanDiskNormalImage() {}
-void MainWindow::OnScanDiskPressImage() {}
-void MainWindow::OnScanDiskReleaseImageImage() {}
-void MainWindow::OnCloneDiskHoverImage() {}
-void MainWindow::OnCloneDiskNormalImage() {}
-void MainWindow::OnCloneDiskPressImage() {}
-void MainWindow::OnCloneDiskReleaseImageImage() {}
-void MainWindow::OnBackTestHoverImage() {}
-void MainWindow::OnBackTestPressImage() {}
-void MainWindow::OnBackTestReleaseImage() {}
-void MainWindow::OnBackTestNormalImage() {}
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::OnScanStart() {}
-void MainWindow::OnFinishScanDisk() {}
-void MainWindow::OnClose() {}
-void MainWindow::OnMinimized() {}
-void MainWindow::Onyes() {}
-void MainWindow::OnNo() {}
-void MainWindow::OnStop() {}
-void MainWindow::OnStopConfirm() {}
-void MainWindow::OnStopCancel() {}
-void MainWindow::OnSwitchConfirm() {}
-void MainWindow::OnSwitchCancel() {}
-void MainWindow::OnActivatedDriveCombo(int) {}
 void MainWindow::OnSetSmartSettings() {}
 void MainWindow::OnShowSettings() {}
-void MainWindow::OnSystemShutDown() {}
-void MainWindow::OnRefresh() {}
 void MainWindow::OnOpenHelp() { OpenHelpPage(); }
 
 // A new box for every request, application-modal, released when it is closed.

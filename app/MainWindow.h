@@ -1,6 +1,7 @@
 #pragma once
 // The one main window: title and tool rows, header row with the drive box, navigation column,
 // page stack and bottom bar; it owns the pages, the dialogs and the two disk workers.
+#include "app/ExitRules.h"
 #include "disk/RefreshThread.h"
 #include "disk/SMARTThread.h"
 #include "ui/LayoutRows.h"
@@ -14,6 +15,7 @@
 #include <vector>
 
 class AboutDlg;
+struct DriveListNode;
 class CloneDisk;
 class CloneWarning;
 class CloseWgt;
@@ -38,6 +40,9 @@ class ShutDownWarning;
 class SmartStatus;
 class SmartWarning;
 
+// The temperature poll of the Disk Status page.
+constexpr int kTemperaturePollMs = 60000;
+
 class MainWindow : public QMainWindow, public Ui::m_pMainWindow {
     Q_OBJECT
 public:
@@ -60,13 +65,30 @@ public:
     void FillDriveLists();
     // Makes the disk of a drive-box row the current disk (null for a row without disk).
     void SelectDriveByRow(int row);
+    // The disk node of the drive box's current row, without making it the current disk; null for
+    // a row without an inventoried disk (item data 0) or whose disk left the list: such a row is
+    // never read nor made the clone source.
+    DriveListNode* ReadableRowDisk() const;
     // Every connection of the main window's table, in its order.
     void ConnectMainWindowSignals();
-    // The self-test's abort, run by the stop confirmation of a self-test.
-    void StopConfirm();
+    // Steps UiScale down while the window does not fit the primary screen's available area, and
+    // gives the window the lowered scale's size.
+    void FitMainWindowToScreen();
+    // The first-launch defaults of the settings (filled by the settings' saving and loading).
+    void ApplyFirstLaunchDefaults();
+
+    // Page-show operations of the navigation: each shows its page and its bottom-bar buttons.
+    void OnShowDiskStatus();
+    void OnShowSmartStatus();
+    void OnShowDiskPartition();
+    void OnShowScanDisk();
+    void OnShowCloneDisk();
     // Filled by the health views and reports.
     void UpdateDiskStatus();
     void ShowSmartAttributes();
+    void ShowPartitionDetails();
+    // The self-test's abort, run by the stop confirmation of a self-test; tests count its calls.
+    virtual void StopConfirm();
 
     QList<QWidget*> m_PartitionRowFrames;
     QList<QWidget*> m_PartitionRowItems;
@@ -108,6 +130,9 @@ public:
     QHash<int, int> m_DriveNumbers;
     QTimer* m_pTemperatureTimer = nullptr;
     bool m_PendingPage[5] = {};
+    // The "CloneDisk####" start argument has selected its disk and pressed the Clone Disk button;
+    // later drive changes keep the source the user chose.
+    bool m_CloneArgumentApplied = false;
 
 public slots:
     // Navigation faces and page changes.
@@ -141,10 +166,11 @@ public slots:
     void TakeScreenshot();
     void OnClickStopTestButton();
     void GetSmartTemprature();
-    // The self-test's steps that the scan start runs, in this order, for a self-test choice.
-    void DetailsforSelftest();
-    void OnCheckShortTest1();
-    void OnStartShortSelfTest();
+    // The self-test's steps that the scan start runs for a self-test choice; virtual so that
+    // tests see the calls.
+    virtual void DetailsforSelftest();
+    virtual void OnCheckShortTest1();
+    virtual void OnStartShortSelfTest();
     void OnCloseSelfTestNotSupported();
     // One poll of the running self-test: the 1000 ms timer's slot.
     void CheckShortTestStatus1();
@@ -173,6 +199,8 @@ public slots:
     void OnSwitchConfirm();
     void OnSwitchCancel();
     void OnActivatedDriveCombo(int index);
+    void OnInitializeSmart();
+    void OnInitialize();
     void OnSetSmartSettings();
     void OnShowSettings();
     void OnSystemShutDown();
@@ -186,6 +214,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // "ResizeAppforDPI" written when absent, the fixed-scale variables set again when it is off.
+    void RepeatDisplayEnvironment();
+    // The page held down, as the busy notices tell them apart.
+    HeldPage HeldPageNow() const;
+    // The exit prompt, a busy notice or the end, for one close request.
+    void HandleCloseRequest(CloseRequest request);
     void CreateNavigationButtons();
     void CreatePages();
     void CreateDialogs();

@@ -1,6 +1,8 @@
 #include "app/MainWindowWiring.h"
 
+#include "app/AppState.h"
 #include "app/MainWindow.h"
+#include "app/WaitClass.h"
 #include "app/Settings.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
@@ -47,6 +49,7 @@ QObject* StopNo(MainWindow& w) { return w.m_pConfirm->NoButton; }
 QObject* SwitchYes(MainWindow& w) { return w.m_pScanSwitch->YesButton; }
 QObject* SwitchNo(MainWindow& w) { return w.m_pScanSwitch->NoButton; }
 QObject* ShutDown(MainWindow& w) { return w.m_pShutDownWarning->ShutDownButton; }
+QObject* Splash(MainWindow&) { return WaitClassInstance; }
 QObject* SettingsAction(MainWindow& w) { return w.m_pSettingsAction; }
 QObject* AboutAction(MainWindow& w) { return w.m_pAboutAction; }
 }  // namespace
@@ -104,6 +107,8 @@ const std::vector<WiringRow> kMainWindowWiring = {
     {50, SwitchYes, SIGNAL(clicked()), SLOT(OnSwitchConfirm())},
     {51, SwitchNo, SIGNAL(clicked()), SLOT(OnSwitchCancel())},
     {52, ShutDown, SIGNAL(clicked()), SLOT(OnSystemShutDown())},
+    {53, Splash, SIGNAL(DriveArrived()), SLOT(OnRefresh())},
+    {54, Splash, SIGNAL(DriveRemoved()), SLOT(OnRefresh())},
     {55, SettingsAction, SIGNAL(triggered()), SLOT(OnShowSettings())},
     {56, AboutAction, SIGNAL(triggered()), SLOT(OnShowAbout())},
 };

@@ -1,16 +1,15 @@
 #include "app/Startup.h"
 
-#include <QFile>
 #include <QSettings>
 
 #include <cmath>
 
+#include "app/DevicesLoadThread.h"
 #include "app/GlobalApp.h"
 #include "disk/DiskInventory.h"
 #include "disk/DriveList.h"
 #include "disk/VolumeInventory.h"
 #include "platform/Display.h"
-#include "platform/Paths.h"
 
 float StepDownScale(float x) {
     if (x == 0.0f) return 1.0f;
@@ -51,9 +50,7 @@ QString LaunchSourceOf(const QString& taskName) {
 }
 
 void LoadDiskTables() {
-    const QString tool = platform::ExecutableName(QStringLiteral("smartctl64Bit"));
-    gApp.SmartctlTempPath = platform::TempDir() + tool;
-    QFile::copy(platform::ProgramDir() + QLatin1Char('/') + tool, gApp.SmartctlTempPath);
+    CopySmartctlTool();
     CCreateDiskDriveList builder;
     builder.BuildDriveList();
     LoadDiskDriveInfo();

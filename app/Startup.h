@@ -24,8 +24,6 @@ QString LaunchArgumentOf(int argc, char** argv);
 // "Schedular" when the tray's recorded start came from the logon task, else empty.
 QString LaunchSourceOf(const QString& taskName);
 
-// The start-up loader's job, on the calling thread: SmartctlTempPath := the private temporary
-// folder + the tool's name, the tool copied there from the program folder (an existing copy is
-// kept; a failed copy is ignored), then the drive list, the disk inventory and the volume
-// inventory built afresh.
+// The start-up loader's job, on the calling thread: the tool's copy (CopySmartctlTool), then the
+// drive list, the disk inventory and the volume inventory built afresh.
 void LoadDiskTables();

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QMessageBox>
-#include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <memory>
@@ -12,8 +12,10 @@
 #include "app/GlobalApp.h"
 #include "app/InstanceGuard.h"
 #include "app/MainWindow.h"
+#include "app/ProgramEnd.h"
 #include "app/SettingsStore.h"
 #include "app/Startup.h"
+#include "app/WaitClass.h"
 #include "platform/Display.h"
 #include "platform/Paths.h"
 #include "platform/SettingsFile.h"
@@ -21,20 +23,23 @@
 #include "resources/Pictures.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
-#include "ui/LocalizedLayout.h"
-#include "ui/UiScale.h"
 
 namespace {
+
+// Closes every window and ends the event loop; the splash's showing delivers events before the
+// loop runs, and a quit outside a loop would be lost, so it then tries again in the loop.
+void QuitForTests() {
+    for (QWidget* window : QApplication::topLevelWidgets()) window->close();
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::quit();
+    else QTimer::singleShot(0, qApp, QuitForTests);
+}
 
 // Tests end a run with $VARNEL_QUIT_AFTER_MS: the event loop and any open message box are closed then.
 void ArmTestQuitTimer() {
     bool ok = false;
     const int ms = qEnvironmentVariableIntValue("VARNEL_QUIT_AFTER_MS", &ok);
     if (!ok || ms < 0) return;
-    QTimer::singleShot(ms, qApp, [] {
-        for (QWidget* window : QApplication::topLevelWidgets()) window->close();
-        QCoreApplication::quit();
-    });
+    QTimer::singleShot(ms, qApp, QuitForTests);
 }
 
 }  // namespace
@@ -84,11 +89,17 @@ int main(int argc, char* argv[]) {
     gApp.ApplicationDir = platform::ProgramDir();
     gApp.SystemDir = platform::SystemDirPath();
 
-    // What the splash and its loader will do: the scale, the disk tables, the centred window.
-    gApp.UiScale = SnapUiScale(DisplayScale);
-    LoadDiskTables();
-    MainWindow* window = new MainWindow();  // lives until the process ends
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) CenterOnRect(window, screen->availableGeometry());
-    window->show();
-    return app.exec();
+    // From here on start-up happens in the splash's timers and its loader. Never deleted.
+    QWaitClass* splash = new QWaitClass();
+    splash->show();
+    const int code = app.exec();
+
+    // The workers end their job; one hung on a dead disk is left. Then the process ends at once:
+    // the static clean-up would free lists that a worker left running may still read.
+    QList<QThread*> workers{&splash->m_DevicesLoader};
+    if (auto* window = qobject_cast<MainWindow*>(splash->m_pMainWindow))
+        workers << &window->m_SmartThread << &window->m_RefreshThread;
+    if (!WaitForWorkers(workers)) qWarning() << "a worker is still running; the program ends without it";
+    guard->detach();
+    EndProcess(code);
 }

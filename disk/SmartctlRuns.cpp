@@ -57,10 +57,18 @@ void RunInto(const QString& reportPath, const QString& deviceArgument) {
 
 }  // namespace
 
+QString WorkerSmartReportPath() {
+    const QString temp = platform::TempDir();
+    if (temp.isEmpty()) return QString();
+    const QString folder = temp + QStringLiteral("smart-worker");
+    if (!platform::EnsurePrivateDir(folder)) return QString();
+    return folder + QLatin1Char('/') + QLatin1String(kSmartReportName);
+}
+
 void RunSmartctlForDisk(int disk) { RunSmartctlForDisk(disk, DiskInterfaceType(disk)); }
 
 void RunSmartctlForDisk(int disk, const QString& interfaceType) {
-    SmartReportPath = ReportPath(QLatin1String(kSmartReportName));
+    SmartReportPath = WorkerSmartReportPath();
     ReportLock lock(SmartReportPath);
     SmartDeviceArg = SmartctlDeviceArgument(disk, interfaceType);
     qCDebug(lcSmart) << SmartDeviceArg;

@@ -22,8 +22,13 @@ QString SmartctlProgramPath();
 // with the program and the report path quoted for the shell.
 QString SmartctlCommandLine(const QString& deviceArgument, const QString& reportPath);
 
-// The worker's run: sets SmartReportPath and SmartDeviceArg, runs the tool and leaves the report
-// for the caller to parse.
+// The report of the S.M.A.R.T. worker: "SMART.txt" in a private sub-folder of the temporary
+// folder that no other run writes, so that the temperature timer's and the refresh's runs never
+// replace it between the worker's run and its parse. Empty without a temporary folder.
+QString WorkerSmartReportPath();
+
+// The worker's run: sets SmartReportPath (to WorkerSmartReportPath) and SmartDeviceArg, runs the
+// tool under the report's lock and leaves the report for the caller to parse under that lock.
 void RunSmartctlForDisk(int disk);
 // The same with the disk's interface type already looked up (no read of DiskInfoList).
 void RunSmartctlForDisk(int disk, const QString& interfaceType);

@@ -331,14 +331,29 @@ std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error) 
 
 bool OnMachineFile() { return !qgetenv("VARNEL_MACHINE").isEmpty(); }
 
+namespace {
+
+// Size and modification time (ns) of a file, (-1, -1) when it cannot be looked at.
+QPair<qint64, qint64> FileStamp(const QString& path) {
+    struct stat st;
+    if (stat(QFile::encodeName(path).constData(), &st) != 0) return {-1, -1};
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+}  // namespace
+
 std::shared_ptr<const Machine> CurrentMachine() {
     static QMutex mutex;
     static QString loadedPath;
+    static QPair<qint64, qint64> loadedStamp;
     static std::shared_ptr<const Machine> loaded;
     const QString path = QString::fromUtf8(qgetenv("VARNEL_MACHINE"));
     if (path.isEmpty()) return nullptr;
     QMutexLocker lock(&mutex);
-    if (!loaded || loadedPath != path) {
+    // A machine file that changed (a volume added or taken away) is read again.
+    const QPair<qint64, qint64> stamp = FileStamp(path);
+    if (!loaded || loadedPath != path || loadedStamp != stamp) {
+        loadedStamp = stamp;
         QString error;
         loaded = LoadMachine(path, &error);
         if (!loaded) {

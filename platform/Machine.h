@@ -102,7 +102,7 @@ std::shared_ptr<const Machine> LoadMachine(const QString& path, QString* error =
 // True when `path` lies inside `folder`, also once symlinks on the way are resolved.
 bool PathInsideFolder(const QString& folder, const QString& path);
 
-// The machine of $VARNEL_MACHINE, loaded once per process and per file name; null on the host.
+// The machine of $VARNEL_MACHINE, loaded once per file name and read again when the file changes; null on the host.
 // A machine file that cannot be read is reported on stderr and yields a machine without disks,
 // never a silent fall-back to the host's real disks.
 std::shared_ptr<const Machine> CurrentMachine();

@@ -3,12 +3,19 @@
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "disk/DriveList.h"
+#include "tools/QGridView.h"
+#include "tools/QScanDriveThread.h"
+#include "tools/ScanRange.h"
+#include "tools/ScanResult.h"
 #include "tools/ScanState.h"
+#include "tools/ScanTimes.h"
 #include "ui/DialogStyle.h"
 #include "ui/InfoDialogClass.h"
 #include "ui/LayoutRows.h"
+#include "ui/LocalizedLayout.h"
 #include "ui/UiScale.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -96,6 +103,32 @@ const std::vector<LayoutRow> kLayout = {
 const char kCounterStyle[] = "QLabel {color : #474747;}";
 const char kBlackStyle[] = "QLabel {color : #000000;}";
 
+// A text of one of this file's tables, in the page's context.
+QString Tr(const char* text) { return QCoreApplication::translate("ScanDisk", text); }
+
+// The units of the shown times, by ScanTimeUnit.
+const char* const kTimeUnits[] = {QT_TRANSLATE_NOOP("ScanDisk", " hours"), QT_TRANSLATE_NOOP("ScanDisk", " minutes"),
+                                  QT_TRANSLATE_NOOP("ScanDisk", " seconds")};
+
+QString CapacityTextOf(const DriveListNode* node) {
+    return node ? QString::fromLatin1(node->CapacityText, int(qstrnlen(node->CapacityText, sizeof node->CapacityText)))
+                : QString();
+}
+
+QString SectorCountOf(const DriveListNode* node) {
+    return QString::number(node && node->Disk ? node->Disk->SectorCount : 0);
+}
+
+const QFont CounterFont() { return QFont(QStringLiteral("Segoe UI"), 10); }
+
+// A counter's value; its font is lowered where a longer number no longer fits the label (ten
+// digits of a sector count are wider than the label at some scales).
+void SetCounter(QLabel* label, const QString& text) {
+    const bool longer = text.size() > label->text().size();
+    label->setText(text);
+    if (longer) DialogStyle::FitFont(label, CounterFont());
+}
+
 QLabel* Blank(QWidget* parent, int w = -1, int h = -1) {
     auto* label = new QLabel(parent);
     if (w >= 0 && h >= 0) label->setFixedSize(w, h);
@@ -114,7 +147,7 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
     for (QLabel* counter : {DiskSizeLbl, DiskSizeValLbl, TotalBlkLbl, TotalBlkValLbl, BlockSizeLbl, BlockSizeValLbl,
                             ProcessesLbl, ProcessedVal, BadBlkLbl, BadBlkValLbl, ProcessNameLbl, TimeElapsedLbl,
                             ElapsedValLbl, TimeReLbl, RemTimeValLbl}) {
-        counter->setFont(QFont(QStringLiteral("Segoe UI"), 10));
+        counter->setFont(CounterFont());
         counter->setStyleSheet(QLatin1String(kCounterStyle));
     }
     for (QLabel* black : {ScanDiskLbl, TestHeadingLabel, label, label_2, label_3, ModelVal, SerialNumVal, TestNameVal,
@@ -149,8 +182,18 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
     ProcesClrLl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_GrayLegend.png")));
     BuildLayouts();
 
+    m_pGridView = new QGridView(frame);
     m_pInfoDialog = new InfoDialogClass;
     m_pInfoDialog->hide();
+
+    m_pScanThread = new QScanDriveThread(this);
+    connect(m_pScanThread, &QScanDriveThread::MaximumBadBlockScanProgress, this, &ScanDisk::ScanMaxProgressForDisk);
+    connect(m_pScanThread, &QScanDriveThread::ScanProgressValue, this, &ScanDisk::ScanProgValForDisk);
+    connect(m_pScanThread, &QScanDriveThread::TotalBlockCount, this, &ScanDisk::OnTotalBlockCount);
+    connect(m_pScanThread, &QScanDriveThread::OnFinish, this, &ScanDisk::OnScanFinish);
+    connect(m_pScanThread, &QScanDriveThread::ExactBadSectorCount, this, &ScanDisk::OnExactBadSectorCount);
+    connect(m_pScanThread, &QScanDriveThread::setRemainingTime, this, &ScanDisk::OnSetRemainingTime);
+    connect(m_pScanThread, &QScanDriveThread::AllBlockProcessed, this, &ScanDisk::OnAllBlockProcessed);
 }
 
 ScanDisk::~ScanDisk() {
@@ -187,7 +230,7 @@ void ScanDisk::SetTexts() {
 void ScanDisk::FitCaptions() {
     for (QLabel* caption : {DiskSizeLbl, TotalBlkLbl, BlockSizeLbl, ProcessesLbl, BadBlkLbl, ProcessNameLbl,
                             TimeElapsedLbl, TimeReLbl})
-        DialogStyle::FitFont(caption, QFont(QStringLiteral("Segoe UI"), 10));
+        DialogStyle::FitFont(caption, CounterFont());
 }
 
 void ScanDisk::BuildLayouts() {
@@ -252,18 +295,112 @@ void ScanDisk::BuildLayouts() {
     page->addLayout(panels);
 }
 
-void ScanDisk::ShowScanDiskInfo() {}
-void ScanDisk::PrepareScanRange() {}
-void ScanDisk::ResetBlockMap() {}
+void ScanDisk::ShowScanDiskInfo() {
+    const DriveListNode* node = gApp.CurrentDriveNode;
+    DiskSizeValLbl->setText(CapacityTextOf(node));
+    TotalBlkValLbl->setText(SectorCountOf(node));
+    FitDiskValues();
+    GridTotalSectors = CurrentDiskSectors();
+    ResetBlockMap();
+    ElapsedValLbl->clear();
+    m_pGridView->SetProgress(0);
+}
 
-void ScanDisk::ScanMaxProgressForDisk() {}
-void ScanDisk::ScanProgValForDisk(qlonglong) {}
-void ScanDisk::OnTotalBlockCount(qlonglong, qlonglong, qlonglong) {}
-void ScanDisk::OnScanFinish(QString) {}
-void ScanDisk::OnExactBadSectorCount(qlonglong) {}
-void ScanDisk::OnSetRemainingTime(qlonglong, qlonglong) {}
-void ScanDisk::OnUpdateTime() {}
-void ScanDisk::OnAllBlockProcessed(qlonglong) {}
+void ScanDisk::PrepareScanRange() {
+    // The drive box's handler has just written the disk's values.
+    FitDiskValues();
+    ::PrepareScanRange(*m_pGridView, CurrentDiskSectors());
+}
+
+void ScanDisk::FitDiskValues() {
+    for (QLabel* value : {DiskSizeValLbl, TotalBlkValLbl}) DialogStyle::FitFont(value, CounterFont());
+}
+
+void ScanDisk::ResetBlockMap() { ::ResetBlockMap(*m_pGridView); }
+
+void ScanDisk::StartSurfaceScan() {
+    RemTimeValLbl->clear();
+    ElapsedValLbl->clear();
+    ScanEstimateChunk = 0;
+    if (!m_pScanTimer) {
+        m_pScanTimer = new QTimer(this);
+        m_pScanTimer->setInterval(2000);
+        connect(m_pScanTimer, &QTimer::timeout, this, &ScanDisk::OnUpdateTime);
+    }
+    m_pScanTimer->start();
+    m_ScanTime.start();
+    m_Scanning = true;
+    TimeReLbl->setText(tr("Time Remaining"));
+    TimeElapsedLbl->setText(tr("Time Elapsed"));
+
+    PrepareScanRange();
+    m_pScanThread->SetScanRange(ScanStartSector, ScanEndSector);
+    // Empties BadSectorList once no run of the worker can be appending to it.
+    m_pScanThread->StartScan();
+    // Back to the designed font with the short values of a new scan.
+    for (QLabel* value : {BadBlkValLbl, ProcessedVal, BlockSizeValLbl}) value->setFont(CounterFont());
+    BadBlkValLbl->setText(QStringLiteral("0"));
+    m_ShownElapsedMs = 0;
+}
+
+QString ScanDisk::TimeText(const ScanTime& time) const {
+    return QString::number(time.value) + Tr(kTimeUnits[int(time.unit)]);
+}
+
+void ScanDisk::ScanMaxProgressForDisk() {
+    m_RanToEnd = false;
+    m_pGridView->ResetProgress(0);
+    m_pGridView->show();
+}
+
+void ScanDisk::ScanProgValForDisk(qlonglong step) { m_pGridView->SetProgress(step * qint64(SectorsPerCell)); }
+
+void ScanDisk::OnTotalBlockCount(qlonglong position, qlonglong, qlonglong sectorsPerStep) {
+    SetCounter(BlockSizeValLbl, QString::number(BlockSizeMb(sectorsPerStep)) + tr(" MB"));
+    SetCounter(ProcessedVal, QString::number(position));
+}
+
+void ScanDisk::OnAllBlockProcessed(qlonglong sectors) {
+    m_RanToEnd = true;
+    SetCounter(ProcessedVal, QString::number(sectors));
+}
+
+void ScanDisk::OnExactBadSectorCount(qlonglong count) { SetCounter(BadBlkValLbl, QString::number(count)); }
+
+void ScanDisk::OnSetRemainingTime(qlonglong done, qlonglong total) {
+    m_ElapsedMs = int(m_ScanTime.elapsed());
+    ScanEstimateChunk = quint64(done);
+    ScanEstimatedMs = quint64(EstimateScanMs(m_ElapsedMs, total, done));
+}
+
+void ScanDisk::OnUpdateTime() {
+    const qint64 elapsed = m_ScanTime.isValid() ? m_ScanTime.elapsed() : 0;
+    m_ElapsedMs = int(elapsed);
+    // The worker clears OperationRunning only after its result: a tick in between must not
+    // write the times again once the result has emptied them.
+    if (!OperationRunning || !m_Scanning) return;
+    if (ScanEstimateChunk > 0) RemTimeValLbl->setText(TimeText(RemainingScanTime(qint64(ScanEstimatedMs), m_ElapsedMs)));
+    m_ShownElapsedMs = elapsed;
+    ElapsedValLbl->setText(TimeText(ElapsedScanTime(elapsed)));
+}
+
+void ScanDisk::OnScanFinish(QString result) {
+    m_Scanning = false;
+    for (QLabel* time : {ElapsedValLbl, RemTimeValLbl, TimeElapsedLbl, TimeReLbl}) time->clear();
+    // The final step of a small disk leaves the last cells white: a scan that read every sector
+    // shows every cell read.
+    const bool stopped = OperationAbortRequested;
+    if (m_RanToEnd && !stopped && result == QLatin1String("Pass")) m_pGridView->SetProgress(GridTotalSectors);
+    const ScanResultTexts texts = ScanResultFor(stopped, result);
+    m_pInfoDialog->HeaderLabel->setText(Tr(texts.header));
+    m_pInfoDialog->label->setText(Tr(texts.firstLine));
+    m_pInfoDialog->label_2->setText(*texts.secondLine ? Tr(texts.secondLine) : QString());
+    CenterOnRect(m_pInfoDialog, window()->geometry());
+    m_pInfoDialog->show();
+    ScanEstimateChunk = 0;
+    ScanEstimatedMs = 0;
+    emit OnScanFinished();
+}
 
 void ScanDisk::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
@@ -275,12 +412,11 @@ void ScanDisk::changeEvent(QEvent* event) {
         }
         DriveListNode* node = FindDiskNode(SelectedDiskIndex + 128);
         gApp.CurrentDriveNode = node;
-        DiskSizeValLbl->setText(node ? QString::fromLatin1(node->CapacityText, int(qstrnlen(node->CapacityText, sizeof node->CapacityText)))
-                                     : QString());
-        const quint64 sectors = node && node->Disk ? node->Disk->SectorCount : 0;
-        TotalBlkValLbl->setText(QString::number(sectors));
+        DiskSizeValLbl->setText(CapacityTextOf(node));
+        TotalBlkValLbl->setText(SectorCountOf(node));
         ApplyLayout();
         FitCaptions();
+        FitDiskValues();
     }
     QWidget::changeEvent(event);
 }

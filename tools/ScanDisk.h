@@ -12,6 +12,7 @@ class QEvent;
 class QGridView;
 class QScanDriveThread;
 class QTimer;
+struct ScanTime;
 
 class ScanDisk : public QWidget, public Ui_m_pScanDiskwgt {
     Q_OBJECT
@@ -29,6 +30,11 @@ public:
     void PrepareScanRange();
     // Empties the block map.
     void ResetBlockMap();
+    // The page's part of a surface scan's start: times cleared, the 2000 ms timer (one for every
+    // scan) and the clock started, the range prepared and the worker started on CurrentDriveNode.
+    void StartSurfaceScan();
+    // A shown time: its number and translated unit.
+    QString TimeText(const ScanTime& time) const;
 
     QScanDriveThread* m_pScanThread = nullptr;  // the surface-scan worker, the page its parent
     QGridView* m_pGridView = nullptr;           // the block map, a child of frame
@@ -37,6 +43,8 @@ public:
     QTimer* m_pScanTimer = nullptr;             // the 2000 ms time display, made at the first scan
     int m_ElapsedMs = 0;
     qint64 m_ShownElapsedMs = 0;
+    bool m_Scanning = false;                    // started here, its result not yet shown
+    bool m_RanToEnd = false;                    // the running or last scan read its disk to the end
 
 signals:
     // A surface scan has ended.
@@ -61,4 +69,6 @@ private:
     void BuildLayouts();
     // The counter captions' font, smaller where a language's caption is wider than its label.
     void FitCaptions();
+    // The disk's capacity and sector count in the counter font, smaller where they do not fit.
+    void FitDiskValues();
 };

@@ -2,9 +2,13 @@
 
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
+#include "disk/DiskInfo.h"
+#include "disk/DriveList.h"
+#include "disk/ToolReport.h"
 #include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/UiScale.h"
+#include "views/DiskDetails.h"
 #include "views/DonutChart.h"
 #include "views/ScrollBarStyle.h"
 
@@ -139,7 +143,18 @@ void DiskPartition::InitPage() {
     page->addLayout(column);
 }
 
-void DiskPartition::UpdateDiskHeader() {}
+void DiskPartition::UpdateDiskHeader() {
+    const int key = SelectedDiskIndex + kDiskItemBase;
+    gApp.CurrentDriveNode = FindDiskNode(key);
+    if (const DriveListNode* node = gApp.CurrentDriveNode)
+        CapcityValLbl->setText(QString::fromLatin1(node->CapacityText, int(qstrnlen(node->CapacityText, sizeof node->CapacityText))));
+    if (const DiskInfoNode* info = FindDiskInfo(key)) {
+        const QString type = FixedText(info->InterfaceType);
+        const QString serial = FixedText(info->SmartSerial);
+        SerialNunValueLbl->setText(serial.isEmpty() ? FixedText(info->Model) : serial);
+        InterfaceValLbl->setText(type.isEmpty() ? tr("ATA Disk") : type);
+    }
+}
 
 void DiskPartition::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {

@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -32,7 +33,13 @@ void DonutChartData::Clear() {
     m_Total = 0;
 }
 
-int DonutChartData::SpanOf(double value) const { return static_cast<int>(value * 5760.0 / m_Total); }
+int DonutChartData::SpanOf(double value) const {
+    // Without a positive total there is no sweep; a quotient an int cannot hold is none either.
+    if (!(m_Total > 0)) return 0;
+    const double span = value * 5760.0 / m_Total;
+    if (!std::isfinite(span) || std::fabs(span) >= 2147483647.0) return 0;
+    return static_cast<int>(span);
+}
 
 DonutSlice DonutChartData::SliceAt(int index) const { return *m_Slices.at(index); }
 
@@ -75,8 +82,8 @@ void DonutChartView::DrawSlices(QPainter* painter) {
     p.setPen(Qt::transparent);
     const int inset = m_pData->Inset();
     int start = 0;
-    // A total of 0 draws no slices.
-    if (m_pData->Total() != 0) {
+    // A total that is not above 0 draws no slices.
+    if (m_pData->Total() > 0) {
         for (int i = 0; i < m_pData->SliceCount(); ++i) {
             p.setBrush(NoPartitionData ? kPlaceholderGrey : m_pData->SliceColour(i));
             const QRectF square = ring.adjusted(inset, inset, -inset, -inset);

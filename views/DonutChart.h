@@ -26,7 +26,8 @@ public:
     void AddSlice(double value, const QString& label, const QString& text);
     // Removes every slice; the total becomes 0.
     void Clear();
-    // The sweep of `value` in sixteenths of a degree (5760 a full circle), truncated toward zero.
+    // The sweep of `value` in sixteenths of a degree (5760 a full circle), truncated toward zero;
+    // 0 while the total is not above 0.
     int SpanOf(double value) const;
     DonutSlice SliceAt(int index) const;
     int SliceCount() const { return m_Slices.size(); }

@@ -2,6 +2,7 @@
 
 #include "disk/Health.h"
 #include "ui/UiScale.h"
+#include "views/DiskDetails.h"
 #include "views/DiskStatus.h"
 
 #include <QLabel>
@@ -69,4 +70,12 @@ void CalculateDiskPerformance(DiskStatus* page) {
     WriteCaption(page->m_pPerformanceCaption, DiskStatus::tr("Performance"));
     WriteValue(page->m_pPerformanceValue, SmartPassed ? DiskPerformanceText : DiskStatus::tr("Not Supported"));
     SetGaugePicture(page->PerformanceLbl, PerformancePicturePath(performance, CurrentImageTier()));
+}
+
+QString ShowTemperatureGauge(DiskStatus* page, int celsius, const QString& unit) {
+    const QString text = TemperatureValueText(celsius, unit == QLatin1String("F") ? unit : QStringLiteral("C"));
+    WriteCaption(page->m_pTemperatureCaption, DiskStatus::tr("Temperature"));
+    WriteValue(page->m_pTemperatureValue, celsius == 0 ? DiskStatus::tr("Not Supported") : text);
+    SetGaugePicture(page->tempratureLbl, TemperaturePicturePath(celsius, CurrentImageTier()));
+    return text;
 }

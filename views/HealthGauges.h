@@ -18,3 +18,8 @@ void SetGaugePicture(QLabel* gauge, const QString& path);
 // DiskPerformancePercent and DiskPerformanceText, and write the page's gauge.
 void CalculateDiskHealth(DiskStatus* page);
 void CalculateDiskPerformance(DiskStatus* page);
+
+// The temperature gauge after a read: caption, value (the temperature text, "Not Supported" for
+// 0 degrees) and picture by `celsius`. The text is TemperatureValueText in "F" for the unit "F",
+// else in "C"; it is returned for TemperatureText.
+QString ShowTemperatureGauge(DiskStatus* page, int celsius, const QString& unit);

@@ -4,6 +4,7 @@
 // Run it under xvfb-run; $VARNEL_MACHINE names the machine. The day's history goes to a temporary
 // data folder, so each SMART Status picture graphs today's point.
 #include "../support/ShotProgram.h"
+#include "app/TrayMonitorControl.h"
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/MainWindow.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+    // A tray monitor name that no real program has, so none is ever started.
+    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
     platform::SettingsKey(gApp.SettingsKeyPath).setValue(QStringLiteral("TempValue"), QStringLiteral("C"));
     LoadDiskTables();
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {

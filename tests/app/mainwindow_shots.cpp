@@ -3,10 +3,14 @@
 //   mainwindow_shots <output folder> <VKXTranslation folder> <scale> [codes]
 // Run it under xvfb-run with a screen large enough for the scale (the open menu is a window of
 // its own, so that picture is taken of the screen). $VARNEL_MACHINE names the machine.
+#include "../support/ShotProgram.h"
+#include "../support/WindowShots.h"
+
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/Settings.h"
 #include "app/Startup.h"
+#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
 #include "resources/Pictures.h"
 #include "tools/CloneDisk.h"
@@ -37,31 +41,18 @@ void Settle() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return 2;
-    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
-    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    ShotArguments shot;
+    if (!ReadShotArguments(argc, argv, &shot)) return 2;
     // The program's folder, as the program sees it: the disk tables copy the S.M.A.R.T. tool from there.
     if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
-    VkInitResources();
-    gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString qmDir = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(out);
-    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
-    LoadDiskTables();
-    for (const LanguageEntry& language : kLanguages) {
-        const QString code = QLatin1String(language.code);
-        if (!wanted.contains(code)) continue;
-        QTranslator translator;
-        translator.load(QStringLiteral("LANG_") + code, qmDir + '/' + code);
-        app.installTranslator(&translator);
-        SetUiLanguage(language.settingsNumber);
-        SubstituteInterfaceFonts(language.settingsNumber);
+    PrepareWindowShots();
+    const QString out = shot.out;
+    const float scale = shot.scale;
+    ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
         gApp.UiScale = scale;
         BootDiskFound = false;
-        const QString suffix = QStringLiteral("_%1_%2.png").arg(code, QString::number(scale, 'f', 2));
 
         auto* window = new MainWindow();
         window->move(0, 0);
@@ -89,7 +80,6 @@ int main(int argc, char** argv) {
         window->m_pSettings->grab().save(out + QStringLiteral("/Settings") + suffix);
         window->m_pSettings->hide();
         window->hide();
-        app.removeTranslator(&translator);
-    }
+    });
     return 0;
 }

@@ -3,6 +3,7 @@
 // [codes]. Each page stands alone in a frame of the main window's page area at that scale and
 // language; a few sample values stand in for a disk's data. The fonts follow the scale as the
 // program's start-up arranges (QT_FONT_DPI = scale × 96).
+#include "../support/ShotProgram.h"
 #include "app/GlobalApp.h"
 #include "app/Settings.h"
 #include "resources/Pictures.h"
@@ -80,25 +81,13 @@ void SampleCloneDisk(CloneDisk* page) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return 2;
-    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
-    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    ShotArguments shot;
+    if (!ReadShotArguments(argc, argv, &shot)) return 2;
     QApplication app(argc, argv);
     VkInitResources();
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString qmDir = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(out);
-    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
-    gApp.UiScale = scale;
-    for (const LanguageEntry& language : kLanguages) {
-        const QString code = QString::fromLatin1(language.code);
-        if (!wanted.contains(code)) continue;
-        QTranslator translator;
-        translator.load(QStringLiteral("LANG_") + code, qmDir + '/' + code);
-        SubstituteInterfaceFonts(language.settingsNumber);
-        app.installTranslator(&translator);
-        SetUiLanguage(language.settingsNumber);
-        const QString suffix = QStringLiteral("_%1_%2.png").arg(code, QString::number(scale, 'f', 2));
+    const QString out = shot.out;
+    gApp.UiScale = shot.scale;
+    ForEachShotLanguage(shot, [&](const LanguageEntry& language, const QString& suffix) {
         const bool japanese = language.settingsNumber == 5;
 
         auto shoot = [&](const char* name, const std::function<QWidget*(QWidget*)>& make) {
@@ -153,7 +142,6 @@ int main(int argc, char** argv) {
             Settings settings;
             Save(&settings, out + "/Settings" + suffix);
         }
-        app.removeTranslator(&translator);
-    }
+    });
     return 0;
 }

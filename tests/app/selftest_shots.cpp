@@ -3,6 +3,7 @@
 //   selftest_shots <output folder> <VKXTranslation folder> <scale> [codes]
 // Run it under xvfb-run; $VARNEL_MACHINE names the machine (the demo: disk 1 runs a test, disk 2
 // has none).
+#include "app/TrayMonitorControl.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+    // A tray monitor name that no real program has, so none is ever started.
+    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
     LoadDiskTables();
     const QString out = shot.out;
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {

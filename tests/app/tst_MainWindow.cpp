@@ -1,15 +1,21 @@
 // The main window as built on a described machine: sizes at the display scales, faces by image
 // tier, the drive boxes and the system disk's row, the start page and the wiring table.
+#include "MainWindowFixture.h"
 #include "tests/ui/UiTestSupport.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/MainWindowLooks.h"
 #include "app/MainWindowWiring.h"
 #include "app/Startup.h"
+#include "app/SettingsStore.h"
+#include "app/TrayMonitorControl.h"
+#include "platform/SettingsFile.h"
+#include "app/WaitClass.h"
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "resources/Pictures.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/MainWindowBuild.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "views/DiskPartition.h"
@@ -23,6 +29,7 @@
 
 #include <QLayout>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QtTest>
@@ -61,22 +68,19 @@ class MainWindowTest : public QObject {
         QVERIFY2(machine->Start(&error), qPrintable(error));
     }
 
-    // A window built as the program builds it, at `scale` in `lang`.
     std::unique_ptr<MainWindow> Build(float scale, layout::Lang lang = layout::EN, const QString& argument = QString()) {
-        gApp.UiScale = scale;
-        SetLanguage(lang);
-        LaunchArgument = argument;
-        BootDiskFound = false;
-        LoadDiskTables();
-        return std::make_unique<MainWindow>();
+        return BuildMainWindow(scale, lang, argument);
     }
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        PrepareMainWindowTests(dir, "2560x1400");   // the window fits at every scale tested
+        {
+            platform::SettingsKey key(gApp.SettingsKeyPath);   // tray switch off, first launch over
+            key.setValue(QStringLiteral("ShowTrayIcon"), false);
+            key.setValue(QStringLiteral("FirstTimeLaunch"), true);
+        }
         ThreeDisks();
     }
 
@@ -250,7 +254,7 @@ private slots:
         QCOMPARE(w->m_pCloneDisk->DestinationComboBox->itemText(0), QStringLiteral("Select Destination"));
         QVERIFY(!w->m_pCloneDisk->DestinationComboBox->itemData(0).isValid());
         QVERIFY(BootDiskIsHdd);
-        QVERIFY(!w->m_SmartThread.isRunning());
+        QCOMPARE(SelectedDiskIndex, 1);  // the start's read is of the system disk
         // After the loop the selection is that of the last listed fixed disk.
         QVERIFY(gApp.CurrentDriveNode && gApp.CurrentDriveNode->DriveItemId == 129);
     }
@@ -286,8 +290,11 @@ private slots:
     }
 
     void eachWiringRowConnectedOnce() {
+        QWaitClass splash;   // the sender of the device-change rows
+        splash.m_pFadeInTimer->stop();
         auto w = Build(1.0f);
-        QCOMPARE(int(kMainWindowWiring.size()), 54);
+        auto forget = qScopeGuard([] { WaitClassInstance = nullptr; });
+        QCOMPARE(int(kMainWindowWiring.size()), 56);
         for (const WiringRow& row : kMainWindowWiring) {
             QObject* sender = row.sender(*w);
             QVERIFY2(sender, qPrintable(QString::number(row.number)));
@@ -310,19 +317,20 @@ private slots:
         QCOMPARE(w->m_pHelpButton->toolTip(), QStringLiteral("View Varnel Kestrix help document"));
     }
 
-    // What shows after construction: the drive box, the Disk Status page, an empty bottom bar.
+    // What shows after construction: the drive box, the Disk Status page with the start's read
+    // under way, an empty bottom bar.
     void startingLook() {
         auto w = Build(1.0f);
         QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
         QCOMPARE(w->windowTitle(), QStringLiteral("Varnel Kestrix"));
         QVERIFY(!w->m_pDiskStatus->isHidden());
         for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 w->GifFrame, w->SerialNumLabel, w->ResultLabel, w->ReportSaveButton, w->ScreenshotButton, w->CloneButton,
+                 w->SerialNumLabel, w->ResultLabel, w->ReportSaveButton, w->ScreenshotButton, w->CloneButton,
                  w->StopButton, w->ScanButton, w->StopTestButton, w->m_pBackButton, w->m_pSmartStatus, w->m_pDiskPartition,
                  w->m_pScanDisk, w->m_pCloneDisk})
             QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
-        QCOMPARE(w->label->text(), QStringLiteral("<html><head/><body><p><span style=\" color:#64778b;\">Please Wait. "
-                                                  "Application Refreshing...</span></p></body></html>"));
+        QVERIFY(!w->GifFrame->isHidden());
+        QCOMPARE(w->label->text(), QStringLiteral("Please wait. Getting SMART information..."));
     }
 };
 

@@ -2,6 +2,7 @@
 // verdict after a read and after a language change, the minute's temperature and when it stays
 // idle, and the attribute tree with its day's history and graph.
 #include "tests/ui/UiTestSupport.h"
+#include "app/TrayMonitorControl.h"
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "app/MainWindow.h"
@@ -103,6 +104,8 @@ private slots:
         qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
         qputenv("XDG_DATA_HOME", QFile::encodeName(dir.filePath(QStringLiteral("data"))));
         gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        // A tray monitor name that no real program has, so none is ever started.
+        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
         machine = std::make_unique<MachineFixture>();
         // Disk 0 reports 26 °C; disk 1 is a removable stick; disk 2 is fixed, without report.
         machine->AddDisk(2097152, {{"model", "Disk Zero"}, {"serial", "Z0"}, {"interface", "IDE"}, {"system", true},

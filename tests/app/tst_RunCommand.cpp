@@ -1,5 +1,8 @@
 // The README's run command: on a virtual display it opens the main window on the demo machine at
 // the display's scale; without a display it says what to run instead.
+#include "app/SettingsStore.h"
+#include "platform/SettingsFile.h"
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -29,6 +32,13 @@ private slots:
         QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("runtime"))));
         QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                            QFileDevice::ExeOwner);
+        // The tray switch off after the first launch: the program starts no tray monitor, which
+        // would live on after the run.
+        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
+        platform::SettingsKey key{QLatin1String(kProductKeyPath)};
+        key.setValue(QStringLiteral("ShowTrayIcon"), false);
+        key.setValue(QStringLiteral("FirstTimeLaunch"), true);
+        QVERIFY(key.WritesSucceeded());
     }
 
     void withoutDisplayItSaysWhatToRun() {
@@ -43,29 +53,40 @@ private slots:
         QVERIFY2(said.contains(QLatin1String("xvfb-run -a bash scripts/run.sh")), qPrintable(said));
     }
 
-    void windowAppearsAtTheDisplayScale_data() {
+    // The splash shows first, then the main window; both at the display's scale.
+    void splashThenWindowAtTheDisplayScale_data() {
         QTest::addColumn<int>("dpi");
-        QTest::addColumn<QString>("size");
-        QTest::newRow("96 DPI") << 96 << "905x600";
-        QTest::newRow("120 DPI") << 120 << "1131x750";
+        QTest::addColumn<QString>("splash");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("96 DPI") << 96 << "450x270" << "905x600";
+        QTest::newRow("120 DPI") << 120 << "562x337" << "1131x750";
     }
-    void windowAppearsAtTheDisplayScale() {
+    void splashThenWindowAtTheDisplayScale() {
         QFETCH(int, dpi);
-        QFETCH(QString, size);
+        QFETCH(QString, splash);
+        QFETCH(QString, window);
         if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty() ||
             QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
             QSKIP("xvfb-run or xwininfo is missing");
-        // Inside the virtual display: the run command in the background, then the window looked
-        // for by its title for 20 seconds, its size printed, the run ended. A client held open for
+        // Inside the virtual display: the run command in the background, then the viewable windows
+        // titled "Varnel Kestrix" looked at for 20 seconds: the first small one is the splash, a
+        // large one the main window; their sizes printed, the run ended. A client held open for
         // the whole time keeps the server from resetting each time one of the lookups leaves.
         const QString watch = QStringLiteral(
             "xprop -root -spy >/dev/null 2>&1 & spy=$!\n"
             "bash scripts/run.sh >\"$RUN_LOG\" 2>&1 & run=$!\n"
+            "splash=; main=\n"
             "for i in $(seq 1 200); do\n"
-            "  info=$(xwininfo -name 'Varnel Kestrix' 2>/dev/null) && { echo \"$info\" | grep -q 'Map State: IsViewable' && break; }\n"
+            "  for id in $(xwininfo -root -tree 2>/dev/null | sed -n 's/^ *\\(0x[0-9a-f]*\\) \"Varnel Kestrix\".*/\\1/p'); do\n"
+            "    info=$(xwininfo -id $id 2>/dev/null) || continue\n"
+            "    echo \"$info\" | grep -q 'Map State: IsViewable' || continue\n"
+            "    size=$(echo \"$info\" | sed -n 's/^ *Width: //p')x$(echo \"$info\" | sed -n 's/^ *Height: //p')\n"
+            "    if [ \"${size%%x*}\" -gt 600 ]; then main=$size; elif [ -z \"$splash\" ]; then splash=$size; fi\n"
+            "  done\n"
+            "  [ -n \"$main\" ] && break\n"
             "  sleep 0.1\n"
             "done\n"
-            "echo \"$info\" | sed -n 's/^ *Width: /W=/p; s/^ *Height: /H=/p'\n"
+            "echo \"SPLASH=$splash MAIN=$main\"\n"
             "kill $run $spy 2>/dev/null; wait 2>/dev/null; exit 0\n");
         QProcess p;
         p.setProcessEnvironment(Environment());
@@ -77,13 +98,12 @@ private slots:
                                              QStringLiteral("-c"), watch});
         QVERIFY(p.waitForFinished(60000));
         const QString printed = QString::fromUtf8(p.readAllStandardOutput());
-        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("W=(\\d+)\\s+H=(\\d+)")).match(printed);
         QFile log(dir.filePath(QStringLiteral("run.log")));
         log.open(QIODevice::ReadOnly);
         const QString ran = QString::fromUtf8(log.readAll().right(3000));
-        QVERIFY2(m.hasMatch(), qPrintable(printed + QString::fromUtf8(p.readAllStandardError()) + ran));
-        QVERIFY2(m.captured(1) + 'x' + m.captured(2) == size, qPrintable(printed + ran));
-        QVERIFY2(clock.elapsed() < 25000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(printed.contains(QStringLiteral("SPLASH=%1 MAIN=%2").arg(splash, window)),
+                 qPrintable(printed + QString::fromUtf8(p.readAllStandardError()) + ran));
+        QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 

@@ -2,6 +2,7 @@
 // recording stand-in in front of it keeps every command line, and the poll slot is called
 // directly instead of waiting for the timer.
 #include "tests/ui/UiTestSupport.h"
+#include "app/TrayMonitorControl.h"
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/SelfTestState.h"
@@ -96,6 +97,8 @@ private slots:
         QVERIFY(dir.isValid());
         qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
         gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        // A tray monitor name that no real program has, so none is ever started.
+        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
 
         machine = std::make_unique<MachineFixture>();
         auto disk = [&](const QString& report, QJsonObject more) {

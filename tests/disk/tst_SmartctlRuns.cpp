@@ -200,7 +200,8 @@ private slots:
         qputenv("VARNEL_MACHINE", QFile::encodeName(machine));
 
         RunSmartctlForDisk(1);
-        QCOMPARE(SmartReportPath, ReportPath(QStringLiteral("SMART.txt")));
+        QCOMPARE(SmartReportPath, WorkerSmartReportPath());
+        QVERIFY(SmartReportPath.endsWith(QStringLiteral("/smart-worker/SMART.txt")));
         QCOMPARE(SmartDeviceArg, QStringLiteral("/dev/sdb"));
         QVERIFY2(QFile::exists(SmartReportPath), "the wrapper wrote no report");
         DetectNvmeReport(SmartReportPath);
@@ -227,6 +228,15 @@ private slots:
         ReadSmartctlIdentity(7, QString());  // no such disk: the tool prints only its error
         QCOMPARE(ReportModelNumber, QString());
         QVERIFY(!QFile::exists(ReportPath(QStringLiteral("SMART.txt"))));
+
+        // A refresh's identity run and the temperature timer's read between the worker's run and
+        // its parse leave the worker's report alone.
+        RunSmartctlForDisk(0);
+        ReadSmartctlIdentity(1, QString());
+        ReadSmartReport(1);
+        QCOMPARE(ReportSerialNumber, QStringLiteral("SER-N1"));
+        ParseSmartReport(SmartReportPath);
+        QCOMPARE(ReportSerialNumber, QStringLiteral("SER-A1"));
         qunsetenv("VARNEL_MACHINE");
     }
 

@@ -2,6 +2,7 @@
 // range preparation that the Scan Disk page runs before a scan.
 #include "app/GlobalApp.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/tools/MapLooks.h"
 #include "tests/tools/ScanFixture.h"
 #include "tools/QGridView.h"
 #include "tools/ScanRange.h"
@@ -14,27 +15,6 @@
 #include <QtTest>
 
 namespace {
-
-enum Look { White, Blue, Grey, Red };
-
-Look LookOf(QRgb pixel) {
-    const QColor c(pixel);
-    if (c == QGridView::ProcessedColour) return Blue;
-    if (c == QGridView::CurrentColour) return Grey;
-    if (c == QGridView::BadColour) return Red;
-    return c == QColor(Qt::white) ? White : Look(-1);
-}
-
-// The look of each of the 400 cells, taken at its centre, as a string of W, B, G, R.
-QString CellLooks(const QImage& image, int cell) {
-    QString looks;
-    for (int i = 0; i < QGridView::Cells; ++i) {
-        const QRgb pixel = image.pixel((i % 25) * cell + cell / 2, (i / 25) * cell + cell / 2);
-        const int look = LookOf(pixel);
-        looks += look < 0 ? QLatin1Char('?') : QLatin1Char("WBGR"[look]);
-    }
-    return looks;
-}
 
 // `count` cells of `look` from `first` in a string of looks.
 void Paint(QString& looks, int first, int count, char look) {

@@ -2,6 +2,7 @@
 // at them: dialog_shots <output folder> <VKXTranslation folder> <scale> [codes]. The fonts
 // follow the scale as the program's start-up arranges (QT_FONT_DPI = scale × 96).
 #include "UiTestSupport.h"
+#include "../support/ShotProgram.h"
 
 #include "resources/Pictures.h"
 #include "ui/CloneWarning.h"
@@ -26,39 +27,23 @@
 #include <memory>
 
 namespace {
-int CurrentUiLanguageFor(layout::Lang lang) {
-    int type = 0;
-    while ((1u << type) != unsigned(lang)) ++type;
-    return type;
+void Save(QWidget* w, const QString& path) {
+    w->show();
+    QApplication::processEvents();
+    w->grab().save(path);
+    w->hide();
 }
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 4) return 2;
-    const float scale = QString::fromLocal8Bit(argv[3]).toFloat();
-    qputenv("QT_FONT_DPI", QByteArray::number(int(scale * 96)));
+    ShotArguments shot;
+    if (!ReadShotArguments(argc, argv, &shot)) return 2;
     QApplication app(argc, argv);
     VkInitResources();
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    const QString qmDir = QString::fromLocal8Bit(argv[2]);
-    QDir().mkpath(out);
-    const struct { const char* code; layout::Lang lang; } all[] = {
-        {"EN", layout::EN}, {"DE", layout::DE}, {"FR", layout::FR}, {"IT", layout::IT}, {"ES", layout::ES},
-        {"JA", layout::JA}, {"CN", layout::CN}, {"KO", layout::KO}, {"DU", layout::DU}, {"BR", layout::BR},
-        {"HI", layout::HI}};
-    // The languages to draw: a comma-separated list of codes, English, German, Japanese and Hindi by default.
-    const QStringList wanted = QString::fromLocal8Bit(argc > 4 ? argv[4] : "EN,DE,JA,HI").split(',');
-    for (const auto& l : all) {
-        if (!wanted.contains(QLatin1String(l.code))) continue;
-        QTranslator translator;
-        translator.load(QStringLiteral("LANG_") + l.code, qmDir + '/' + l.code);
-        SubstituteInterfaceFonts(CurrentUiLanguageFor(l.lang));
-        app.installTranslator(&translator);
-        SetLanguage(l.lang);
+    const QString out = shot.out;
+    ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
         {
-            gApp.UiScale = scale;
-            const QString suffix = QStringLiteral("_%1_%2.png").arg(l.code, QString::number(scale, 'f', 2));
+            gApp.UiScale = shot.scale;
             const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> makers[] = {
                 {"CloseWgt", [] { return std::make_unique<CloseWgt>(); }},
                 {"ConfarmetionClass", [] {
@@ -73,6 +58,14 @@ int main(int argc, char** argv) {
                      auto p = std::make_unique<InfoDialogClass>();
                      p->label->setText(QStringLiteral("Scan completed."));
                      p->label_2->setText(QStringLiteral("No bad sectors were found."));
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
+                {"InfoDialogClass_Busy", [] {
+                     // The main window's notice while a clone runs, its longest texts.
+                     auto p = std::make_unique<InfoDialogClass>();
+                     p->HeaderLabel->setText(QCoreApplication::translate("MainWindow", "Clone Disk"));
+                     p->label->setText(QCoreApplication::translate("MainWindow", "Cloning process running."));
+                     p->label_2->setText(QCoreApplication::translate("MainWindow", "Please halt the clone process to exit."));
                      return std::unique_ptr<QWidget>(std::move(p));
                  }},
                 {"CloneWarning", [] {
@@ -109,7 +102,6 @@ int main(int argc, char** argv) {
                 SaveShot(w.get(), out + '/' + m.first + suffix);
             }
         }
-        app.removeTranslator(&translator);
-    }
+    });
     return 0;
 }

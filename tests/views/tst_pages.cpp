@@ -1,5 +1,6 @@
 // The SMART Status and Disk Partition pages as built: their named widgets and members, their
-// rows at the display scale, a language change that lays them out again, and the ring chart.
+// rows at the display scale and a language change that lays them out again (the ring chart has
+// a test of its own).
 #include "app/AppState.h"
 #include "app/GlobalApp.h"
 #include "disk/SmartReport.h"
@@ -9,6 +10,7 @@
 #include "views/DiskPartition.h"
 #include "views/DiskStatus.h"
 #include "views/DonutChart.h"
+#include "views/PartitionRowFrames.h"
 #include "views/SmartStatus.h"
 #include "views/ViewState.h"
 
@@ -214,65 +216,34 @@ private slots:
         QCOMPARE(page.SerialNunValueLbl->height(), 25);
     }
 
-    // Sweeps in sixteenths of a degree: each slice truncated on its own.
-    void ringSpans_data() {
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<QList<int>>("spans");
-        QTest::newRow("one") << QList<double>{465.8} << QList<int>{5760};
-        QTest::newRow("three equal") << QList<double>{1, 1, 1} << QList<int>{1920, 1920, 1920};
-        QTest::newRow("seven equal") << QList<double>{2, 2, 2, 2, 2, 2, 2} << QList<int>{822, 822, 822, 822, 822, 822, 822};
-        QTest::newRow("one and three") << QList<double>{1, 3} << QList<int>{1440, 4320};
-    }
-    void ringSpans() {
-        QFETCH(QList<double>, values);
-        QFETCH(QList<int>, spans);
-        DonutChartData data;
-        for (double v : values) data.AddSlice(v, QString(), QString());
-        QCOMPARE(data.SliceCount(), values.size());
-        for (int i = 0; i < values.size(); ++i) QCOMPARE(data.SpanOf(data.SliceAt(i).value), spans.at(i));
-        data.Clear();
-        QCOMPARE(data.SliceCount(), 0);
-        QCOMPARE(data.Total(), 0.0);
-    }
-
-    void ringPaletteWrapsAfterThirteen() {
-        DonutChartData data;
-        data.SetBaseColour(QColor(255, 0, 0));
-        QCOMPARE(data.SliceColour(0), QColor(255, 0, 0));
-        data.SetUsePalette(true);
-        QCOMPARE(data.SliceColour(0), QColor(29, 207, 250));
-        QCOMPARE(data.SliceColour(12), QColor(204, 0, 0));
-        QCOMPARE(data.SliceColour(13), data.SliceColour(0));
-    }
-
-    void ringSquareOfTheLeftHalf() {
-        QCOMPARE(DonutRingSquare(300, 286), QRectF(7, 0, 286, 286));
-        QCOMPARE(DonutRingSquare(300, 286).adjusted(20, 20, -20, -20).width(), 246.0);
-    }
-
-    // A full ring in palette colour 0, grey while the placeholder is shown; white in the hole.
-    void ringDrawing() {
-        DonutChartData data;
-        data.SetInset(20);
-        data.SetUsePalette(true);
-        DonutChartStyle style;
-        DonutChartView view(&data, &style);
-        view.resize(600, 286);
-        data.AddSlice(12, QString(), QString());
-        view.RenderChart();
-        const QImage* image = view.CachedImage();
-        QVERIFY(image);
-        QCOMPARE(image->size(), QSize(600, 286));
-        // Ring square (7, 0) 286 drawn 10 right: its ring at mid height, 30 pixels in from the left.
-        QCOMPARE(QColor(image->pixel(10 + 7 + 30, 143)), QColor(29, 207, 250));
-        QCOMPARE(QColor(image->pixel(10 + 150, 143)), QColor(Qt::white));
-        QCOMPARE(QColor(image->pixel(590, 143)), QColor(Qt::white));
-        NoPartitionData = true;
-        view.RenderChart();
-        QCOMPARE(QColor(view.CachedImage()->pixel(10 + 7 + 30, 143)), QColor(188, 188, 188));
-        view.show();
-        view.resize(400, 200);
-        QCOMPARE(view.CachedImage()->size(), QSize(400, 200));
+    // More rows than slots: every row is built and shown, the arrays keep the first 40 (a write
+    // past m_pRowFrame's end would land in the label arrays behind it).
+    void rowsBeyondTheSlots() {
+        QWidget frame;
+        DiskPartition page(&frame);
+        PartitionRows rows;
+        for (int i = 0; i < 41; ++i) {
+            PartitionRowTexts row;
+            row.Name = QStringLiteral("C: (NTFS)");
+            row.Slot = i;
+            rows.Rows.append(row);
+            rows.Slices.append(1000);
+        }
+        rows.RowCount = 41;
+        QList<QWidget*> frames, items;
+        int count = 0;
+        ShowPartitionRows(&page, rows, {frames, items, count});
+        QCOMPARE(frames.size(), 41);
+        QCOMPARE(count, 41);
+        QVERIFY(page.m_pRowFrame[39] == frames[39]);
+        QVERIFY(page.m_pRowLabels[0][0] && page.m_pRowLabels[0][0]->parent() == frames[0]);
+        QVERIFY(page.m_pRowLabels[8][39] && page.m_pRowLabels[8][39]->parent() == frames[39]);
+        QCOMPARE(page.m_pRowsWidget->minimumHeight(), 41 * 300);
+        ShowPartitionRows(&page, PartitionRows(), {frames, items, count});
+        QCOMPARE(frames.size(), 0);
+        QVERIFY(!page.m_pRowFrame[0] && !page.m_pRowLabels[0][0]);
+        QCOMPARE(items.size(), 1);
+        QVERIFY(page.m_pNoPartitionLabel == items[0]);
     }
 };
 

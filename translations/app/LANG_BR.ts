@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>Não disponível</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clonar disco</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>O processo de clonagem está em andamento.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Interrompa o processo de clonagem para sair.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Verificar disco</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>A verificação do disco está em andamento.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Interrompa a verificação para sair.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonagem em andamento.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Verificação em andamento.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Parar clonagem</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>A clonagem não poderá ser retomada a partir desta etapa.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Deseja interromper a clonagem?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>A verificação não poderá ser retomada a partir desta etapa.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Deseja interromper a verificação?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Aguarde. Obtendo as informações SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Aguarde. Atualizando o aplicativo...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Inicializando o Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>不可用</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>克隆磁盘</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>正在进行克隆。</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>请先停止克隆再退出。</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>扫描磁盘</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>正在扫描磁盘。</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>请先停止扫描再退出。</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>克隆进行中。</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>扫描进行中。</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>停止克隆</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>克隆无法从当前阶段继续。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>是否中止克隆?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>扫描无法从当前阶段继续。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>是否中止扫描?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA 磁盘</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>请稍候。正在获取 SMART 信息...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>请稍候。正在刷新应用程序...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>正在初始化 Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>Nicht verfügbar</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Laufwerk klonen</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Der Klonvorgang läuft.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Zum Beenden bitte den Klonvorgang anhalten.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Laufwerk prüfen</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>Die Laufwerksprüfung läuft.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Zum Beenden bitte die Prüfung anhalten.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Klonen läuft.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Prüfung läuft.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Klonen beenden</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Das Klonen kann an dieser Stelle nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Möchten Sie das Klonen abbrechen?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>Die Prüfung kann an dieser Stelle nicht fortgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Möchten Sie die Prüfung abbrechen?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA-Datenträger</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Bitte warten. SMART-Informationen werden abgerufen...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Bitte warten. Die Anwendung wird aktualisiert...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix wird initialisiert...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

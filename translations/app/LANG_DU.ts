@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>Niet beschikbaar</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Schijf klonen</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Het klonen is bezig.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Stop het klonen om af te sluiten.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Schijf scannen</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>De schijfscan is bezig.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Stop de scan om af te sluiten.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Klonen bezig.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Scan bezig.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Klonen stoppen</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Het klonen kan niet vanaf dit punt worden hervat.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Wilt u het klonen afbreken?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>De scan kan niet vanaf dit punt worden hervat.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Wilt u de scan afbreken?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA-schijf</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Even geduld. SMART-gegevens worden opgehaald...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Even geduld. De toepassing wordt vernieuwd...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix wordt geïnitialiseerd...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>Not Available</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clone Disk</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Cloning process running.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Please halt the clone process to exit.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Scan Disk</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>Disk scan running.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Please halt the scan process to exit.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clone Running.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Scaning Running.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Stop Clone</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Cloning can not be resumed from the current stage.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Do you wish to abort the cloning?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>Scan can not be resumed from the current stage.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Do you wish to abort the scan?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA Disk</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Please wait. Getting SMART information...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Please wait. Application Refreshing...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Initializing Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

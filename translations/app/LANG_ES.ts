@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>No disponible</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clonar disco</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>El proceso de clonación está en curso.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Detenga el proceso de clonación para salir.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Analizar disco</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>El análisis del disco está en curso.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Detenga el análisis para salir.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonación en curso.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Análisis en curso.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Detener clonación</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>La clonación no se podrá reanudar desde esta fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>¿Desea cancelar la clonación?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>El análisis no se podrá reanudar desde esta fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>¿Desea cancelar el análisis?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Espere, por favor. Obteniendo la información SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Espere, por favor. Actualizando la aplicación...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Inicializando Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

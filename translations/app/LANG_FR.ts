@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>Non disponible</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Cloner le disque</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Le clonage est en cours.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Veuillez arrêter le clonage pour quitter.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Analyser le disque</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>L&apos;analyse du disque est en cours.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Veuillez arrêter l&apos;analyse pour quitter.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonage en cours.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Analyse en cours.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Arrêter le clonage</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>Le clonage ne pourra pas reprendre à partir de cette étape.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Voulez-vous interrompre le clonage ?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>L&apos;analyse ne pourra pas reprendre à partir de cette étape.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Voulez-vous interrompre l&apos;analyse ?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disque ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Veuillez patienter. Lecture des informations SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Veuillez patienter. Actualisation de l&apos;application...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Initialisation de Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>उपलब्ध नहीं</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>डिस्क क्लोन करें</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>क्लोन प्रक्रिया चल रही है।</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>बाहर निकलने के लिए कृपया क्लोन प्रक्रिया रोकें।</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>डिस्क स्कैन करें</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>डिस्क स्कैन चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>बाहर निकलने के लिए कृपया स्कैन प्रक्रिया रोकें।</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>क्लोन चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>स्कैन चल रहा है।</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>क्लोनिंग रोकें</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>क्लोनिंग को वर्तमान चरण से फिर से शुरू नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>क्या आप क्लोनिंग रद्द करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>स्कैन को वर्तमान चरण से फिर से शुरू नहीं किया जा सकता।</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>क्या आप स्कैन रद्द करना चाहते हैं?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA डिस्क</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>कृपया प्रतीक्षा करें। SMART जानकारी प्राप्त की जा रही है...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>कृपया प्रतीक्षा करें। एप्लिकेशन रीफ़्रेश हो रहा है...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix प्रारंभ किया जा रहा है...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>Non disponibile</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clona disco</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>Clonazione in corso.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>Interrompere la clonazione per uscire.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>Scansione disco</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>Scansione del disco in corso.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>Interrompere la scansione per uscire.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>Clonazione in corso.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>Scansione in corso.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>Interrompi clonazione</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>La clonazione non potrà riprendere da questa fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>Interrompere la clonazione?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>La scansione non potrà riprendere da questa fase.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>Interrompere la scansione?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>Attendere. Lettura delle informazioni SMART...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>Attendere. Aggiornamento dell&apos;applicazione...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Inizializzazione di Varnel Kestrix...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

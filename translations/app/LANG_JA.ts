@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>利用不可</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>ディスクのクローン</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>クローン処理を実行中です。</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>終了するにはクローン処理を停止してください。</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>ディスクのスキャン</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>ディスクのスキャンを実行中です。</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>終了するにはスキャンを停止してください。</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>クローン実行中です。</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>スキャン実行中です。</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>クローンの停止</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>現在の段階からクローンを再開することはできません。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>クローンを中止しますか?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>現在の段階からスキャンを再開することはできません。</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>スキャンを中止しますか?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA ディスク</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>お待ちください。SMART 情報を取得しています...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>お待ちください。アプリケーションを更新しています...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix を初期化しています...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -163,6 +163,77 @@
         <source>Not Available</source>
         <translation>사용할 수 없음</translation>
     </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>디스크 복제</translation>
+    </message>
+    <message>
+        <source>Cloning process running.</source>
+        <translation>복제 작업이 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Please halt the clone process to exit.</source>
+        <translation>종료하려면 복제 작업을 중지하십시오.</translation>
+    </message>
+    <message>
+        <source>Scan Disk</source>
+        <translation>디스크 검사</translation>
+    </message>
+    <message>
+        <source>Disk scan running.</source>
+        <translation>디스크 검사가 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Please halt the scan process to exit.</source>
+        <translation>종료하려면 검사를 중지하십시오.</translation>
+    </message>
+    <message>
+        <source>Clone Running.</source>
+        <translation>복제 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Scaning Running.</source>
+        <translation>검사 진행 중입니다.</translation>
+    </message>
+    <message>
+        <source>Stop Clone</source>
+        <translation>복제 중지</translation>
+    </message>
+    <message>
+        <source>Cloning can not be resumed from the current stage.</source>
+        <translation>현재 단계에서는 복제를 재개할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the cloning?</source>
+        <translation>복제를 중단하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Scan can not be resumed from the current stage.</source>
+        <translation>현재 단계에서는 검사를 재개할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Do you wish to abort the scan?</source>
+        <translation>검사를 중단하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA 디스크</translation>
+    </message>
+    <message>
+        <source>Please wait. Getting SMART information...</source>
+        <translation>잠시 기다려 주십시오. SMART 정보를 가져오는 중...</translation>
+    </message>
+    <message>
+        <source>Please wait. Application Refreshing...</source>
+        <translation>잠시 기다려 주십시오. 애플리케이션을 새로 고치는 중...</translation>
+    </message>
+</context>
+<context>
+    <name>QWaitClass</name>
+    <message>
+        <source>Initializing Varnel Kestrix...</source>
+        <translation>Varnel Kestrix 초기화 중...</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

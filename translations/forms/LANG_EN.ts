@@ -182,6 +182,13 @@
     </message>
 </context>
 <context>
+    <name>WaitDlg</name>
+    <message>
+        <source>Varnel Kestrix</source>
+        <translation>Varnel Kestrix</translation>
+    </message>
+</context>
+<context>
     <name>m_pCloneDiskwgt</name>
     <message>
         <source>Form</source>

@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>Tempo decorrido</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> segundos</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>Verificação de disco</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>Verificação de disco interrompida.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>Verificação interrompida pelo usuário.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Verificação concluída</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>Verificação concluída.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Falha na verificação</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>A verificação falhou.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

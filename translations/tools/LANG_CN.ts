@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>已用时间</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>磁盘扫描</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>磁盘扫描已中止。</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>用户中止了磁盘扫描。</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>扫描完成</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>扫描已完成。</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>扫描失败</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>扫描失败。</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>Vergangene Zeit</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> Stunden</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> Sekunden</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>Datenträgerprüfung</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>Datenträgerprüfung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>Die Prüfung wurde vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Prüfung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>Prüfung abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Prüfung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>Die Prüfung ist fehlgeschlagen.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

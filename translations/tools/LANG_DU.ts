@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>Verstreken tijd</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> uur</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minuten</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> seconden</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>Schijfscan</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>Schijfscan afgebroken.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>Scan afgebroken door de gebruiker.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Scan voltooid</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>Scan voltooid.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Scan mislukt</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>De scan is mislukt.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>Time Elapsed</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> seconds</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>Disk Scan</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>Disk scan aborted.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>Disk scan aborted by user.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Scan Completed</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>Scan Completed.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Scan Failed</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>Scan Failed.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>Tiempo transcurrido</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> segundos</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>Examen del disco</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>Examen del disco cancelado.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>Examen cancelado por el usuario.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Examen completado</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>Examen completado.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Error del examen</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>El examen ha fallado.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>Temps écoulé</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> heures</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> secondes</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>Analyse du disque</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>Analyse du disque interrompue.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>Analyse interrompue par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Analyse terminée</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>Analyse terminée.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Échec de l&apos;analyse</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>L&apos;analyse a échoué.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

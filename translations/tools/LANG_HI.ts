@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>बीता समय</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> घंटे</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> मिनट</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> सेकंड</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>डिस्क स्कैन</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>डिस्क स्कैन रोक दिया गया।</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>उपयोगकर्ता ने डिस्क स्कैन रोक दिया।</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>स्कैन पूरा हुआ</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>स्कैन पूरा हो गया।</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>स्कैन विफल</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>स्कैन विफल हो गया।</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>Tempo trascorso</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> ore</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minuti</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> secondi</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>Scansione del disco</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>Scansione del disco interrotta.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>Scansione interrotta dall&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>Scansione completata</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>Scansione completata.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>Scansione non riuscita</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>La scansione non è riuscita.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

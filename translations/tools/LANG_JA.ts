@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>経過時間</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> 時間</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>ディスク スキャン</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>ディスク スキャンを中止しました。</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>ユーザーがスキャンを中止しました。</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>スキャン完了</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>スキャンが完了しました。</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>スキャン失敗</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>スキャンに失敗しました。</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

@@ -205,6 +205,50 @@
         <source>Time Elapsed</source>
         <translation>경과 시간</translation>
     </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> 초</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source>Disk Scan</source>
+        <translation>디스크 검사</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted.</source>
+        <translation>디스크 검사가 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>Disk scan aborted by user.</source>
+        <translation>사용자가 검사를 중단했습니다.</translation>
+    </message>
+    <message>
+        <source>Scan Completed</source>
+        <translation>검사 완료</translation>
+    </message>
+    <message>
+        <source>Scan Completed.</source>
+        <translation>검사가 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Scan Failed</source>
+        <translation>검사 실패</translation>
+    </message>
+    <message>
+        <source>Scan Failed.</source>
+        <translation>검사에 실패했습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ThreadDriveClone</name>

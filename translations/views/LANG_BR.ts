@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>Detalhes das partições</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partição</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>Nenhuma partição encontrada</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Íntegro</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>Com problemas</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> livres de </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> disponíveis</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% livre</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>分区详细信息</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>分区</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>空间</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>未找到分区</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>异常</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> 可用，共 </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> 可用</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% 可用</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA 磁盘</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

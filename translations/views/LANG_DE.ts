@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>Partitionsdetails</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Speicherplatz</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>Keine Partition gefunden</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Fehlerfrei</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>Fehlerhaft</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> frei von </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> verfügbar</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% frei</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA-Datenträger</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>Partitiegegevens</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partitie</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Ruimte</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>Geen partitie gevonden</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Gezond</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>Niet gezond</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> vrij van </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> beschikbaar</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% vrij</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA-schijf</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

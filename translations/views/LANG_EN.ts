@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>Partition Details</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>No Partition Found</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Healthy</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>Not Healthy</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> Free of </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> Available</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% Free</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA Disk</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

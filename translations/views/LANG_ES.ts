@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>Detalles de las particiones</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partición</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>No se encontró ninguna partición</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>Con problemas</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> libres de </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> disponibles</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% libre</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

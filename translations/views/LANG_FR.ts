@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>Détails des partitions</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partition</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>Aucune partition trouvée</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> Ko</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> Mo</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> Go</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> To</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>Défaillant</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> libres sur </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> disponibles</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% libre</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disque ATA</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

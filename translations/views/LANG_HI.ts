@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>विभाजन का विवरण</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>विभाजन</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>स्थिति</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>स्थान</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>कोई विभाजन नहीं मिला</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>स्वस्थ</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>अस्वस्थ</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> खाली, कुल </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> उपलब्ध</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% खाली</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA डिस्क</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>Dettagli delle partizioni</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>Partizione</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Stato</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>Nessuna partizione trovata</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>Integro</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>Non integro</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> liberi su </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> disponibili</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% libero</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>Disco ATA</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

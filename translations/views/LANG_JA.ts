@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>パーティションの詳細</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>パーティション</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>パーティションが見つかりません</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>正常</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>異常</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> 空き / 全体 </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> 使用可能</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% 空き</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA ディスク</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>

@@ -30,6 +30,66 @@
         <source>Partition Details</source>
         <translation>파티션 세부 정보</translation>
     </message>
+    <message>
+        <source>Partition</source>
+        <translation>파티션</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>상태</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>공간</translation>
+    </message>
+    <message>
+        <source>No Partition Found</source>
+        <translation>파티션을 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source> KB</source>
+        <translation> KB</translation>
+    </message>
+    <message>
+        <source> MB</source>
+        <translation> MB</translation>
+    </message>
+    <message>
+        <source> GB</source>
+        <translation> GB</translation>
+    </message>
+    <message>
+        <source> TB</source>
+        <translation> TB</translation>
+    </message>
+    <message>
+        <source>Healthy</source>
+        <translation>정상</translation>
+    </message>
+    <message>
+        <source>Not Healthy</source>
+        <translation>비정상</translation>
+    </message>
+    <message>
+        <source> Free of </source>
+        <translation> 여유 / 전체 </translation>
+    </message>
+    <message>
+        <source> Available</source>
+        <translation> 사용 가능</translation>
+    </message>
+    <message>
+        <source>% Free</source>
+        <translation>% 여유</translation>
+    </message>
+    <message>
+        <source>ATA Disk</source>
+        <translation>ATA 디스크</translation>
+    </message>
+    <message>
+        <source>(BitLocker)</source>
+        <translation>(BitLocker)</translation>
+    </message>
 </context>
 <context>
     <name>DiskStatus</name>
