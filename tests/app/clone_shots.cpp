@@ -6,6 +6,7 @@
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
 #include "resources/Pictures.h"
 #include "tests/support/ShotProgram.h"
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+    // A tray monitor name that no real program has, so none is ever started.
+    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
     CloneDisk::WorkerSettleMs = 100;
     LoadDiskTables();
     int failed = 0;

@@ -5,6 +5,7 @@
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "app/Startup.h"
+#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
 #include "disk/DriveList.h"
 #include "resources/Pictures.h"
@@ -81,6 +82,9 @@ private slots:
         QVERIFY(dir.isValid());
         qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
         gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
+        // A tray monitor name that no real program has: a started one would outlive the test and
+        // keep its output open.
+        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
         machine.AddDisk(kSize, {{"scheme", "mbr"}, {"model", "System Disk"}, {"serial", "SYS0"}, {"system", true}});
         machine.AddDisk(kSize, {{"scheme", "gpt"}, {"model", "Disk One"}, {"serial", "O1"}});
         machine.AddDisk(kSize, {{"scheme", "gpt"}, {"model", "Disk Two"}, {"serial", "T2"}});
@@ -100,7 +104,16 @@ private slots:
         LoadDiskTables();
         w = std::make_unique<MainWindow>();
     }
-    void cleanupTestCase() { w.reset(); }
+    // A worker still running after a failed case is stopped here; one that does not end fails the
+    // run at once instead of leaving the window's end waiting for it.
+    void cleanupTestCase() {
+        ThreadDriveClone* worker = w->m_pCloneDisk->m_pCloneThread;
+        if (worker->isRunning()) {
+            OperationAbortRequested = true;
+            if (!worker->wait(30000)) qFatal("the clone worker did not end within 30 s of a stop request");
+        }
+        w.reset();
+    }
 
     void init() {
         OperationAbortRequested = false;
@@ -263,7 +276,7 @@ private slots:
         QVERIFY(!w->DriveCombobox->isEnabled() && !w->m_pScanDiskButton->isEnabled());
         QVERIFY(page->SourceComboBox->isHidden() && !page->ProgressLabel->isHidden());
         QCOMPARE(page->m_pProgressBar->geometry(), QRect(0, 0, 210, 210));
-        QVERIFY(page->m_pCloneThread->wait(60000));
+        QVERIFY2(page->m_pCloneThread->wait(60000), "the clone did not end within 60 s");
         QTRY_VERIFY(!page->m_Cloning);
         InfoDialogClass* panel = page->m_pInfoDialog;
         QCOMPARE(panel->HeaderLabel->text(), QStringLiteral("Clone Disk"));
