@@ -94,6 +94,7 @@ void MainWindow::OnCloningStart() {
         panel->HeaderLabel->setText(message.header);
         panel->label->setText(message.line1);
         panel->label_2->setText(message.line2);
+        page->FitSecondLine();
         panel->show();
         return;
     }

@@ -388,6 +388,7 @@ void CloneDisk::OnCloningFailed(int problem) {
     m_pInfoDialog->HeaderLabel->setText(tr("Cloning Failed"));
     m_pInfoDialog->label->setText(message.line1);
     m_pInfoDialog->label_2->setText(message.line2);
+    FitSecondLine();
     m_pInfoDialog->show();
 }
 
@@ -414,8 +415,8 @@ void CloneDisk::OnDriveCloneFinish() {
         // Sectors the source could not give are zeros on the copy: never a plain success.
         m_pInfoDialog->label_2->setText(m_ZeroedSectors > 0 ? ZeroedSectorsText(m_ZeroedSectors)
                                                             : tr("Disk cloning process completed successfully."));
-        if (m_ZeroedSectors > 0) FitSecondLine();
     }
+    FitSecondLine();
     m_pInfoDialog->show();
     emit OnCloneFinish();
 }

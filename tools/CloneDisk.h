@@ -30,6 +30,8 @@ public:
     void UpdateSourceDetails();
     // Rebuilds the target list with every disk but `sourceId`.
     void FillDestinationList(int sourceId);
+    // Gives the result panel's second line the height its text needs, above the OK button.
+    void FitSecondLine();
 
     // The worker's wait after the preparation of the target; tests shorten it before building a page.
     static unsigned long WorkerSettleMs;
@@ -67,8 +69,6 @@ protected:
 private:
     // The serial, model and firmware lines of the disk `itemId` (its inventory entry).
     void SetDetailLines(int itemId, QLabel* serial, QLabel* model, QLabel* firmware);
-    // Gives the result panel's second line the height its text needs, above the OK button.
-    void FitSecondLine();
     // The captions that the page sets itself (InitPage and the language change).
     void SetCaptions();
 };

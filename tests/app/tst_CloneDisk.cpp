@@ -281,6 +281,9 @@ private slots:
         InfoDialogClass* panel = page->m_pInfoDialog;
         QCOMPARE(panel->HeaderLabel->text(), QStringLiteral("Clone Disk"));
         QCOMPARE(panel->label_2->text(), ZeroedSectorsText(5));
+        QLabel* line2 = panel->label_2;   // the whole ending readable, above the OK button
+        QVERIFY(line2->heightForWidth(line2->width()) <= line2->height());
+        QVERIFY(line2->geometry().bottom() < panel->OkButton->y());
         QCOMPARE(page->m_pProgressBar->value(), 100.0);
         QVERIFY(!OperationRunning);
         QVERIFY(w->StopButton->isHidden() && w->DriveCombobox->isEnabled());
