@@ -5,11 +5,9 @@
 // Run it under xvfb-run; $VARNEL_MACHINE names the machine, $CLONE_SHOTS_STOP stops each clone early.
 #include "app/AppState.h"
 #include "app/MainWindow.h"
-#include "app/Startup.h"
-#include "app/TrayMonitorControl.h"
 #include "disk/BootDisk.h"
-#include "resources/Pictures.h"
 #include "tests/support/ShotProgram.h"
+#include "tests/support/WindowShots.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanState.h"
 #include "tools/ThreadDriveClone.h"
@@ -51,12 +49,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("VARNEL_PROGRAM_DIR")) qputenv("VARNEL_PROGRAM_DIR", VK_PROGRAM_DIR);
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling);
     QApplication app(argc, argv);
-    VkInitResources();
-    gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-    // A tray monitor name that no real program has, so none is ever started.
-    TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
+    PrepareWindowShots();
     CloneDisk::WorkerSettleMs = 100;
-    LoadDiskTables();
     int failed = 0;
     ForEachShotLanguage(shots, [&](const LanguageEntry&, const QString& suffix) {
         if (failed) return;
@@ -67,9 +61,11 @@ int main(int argc, char** argv) {
         auto* window = new MainWindow();
         window->move(0, 0);
         window->show();
+        Settle();
+        // The page as its navigation button opens it.
+        window->OnCloneDiskPressImage();
+        window->OnCloneDiskReleaseImageImage();
         CloneDisk* page = window->m_pCloneDisk;
-        for (QWidget* p : window->WidgetFrame->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) p->setVisible(p == page);
-        window->CloneButton->show();
         page->SourceComboBox->setCurrentIndex(RowOf(page->SourceComboBox, source));
         page->UpdateSourceDetails();
         window->OnCloneStart();
