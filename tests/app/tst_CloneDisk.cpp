@@ -1,14 +1,8 @@
 // The Clone Disk page with the main window's clone slots on a described machine: the lists and the
 // details they show, the remaining time and gauge, the language change, the refused starts (no
 // image touched) and a whole clone of a disk with unreadable sectors.
-#include "tests/ui/UiTestSupport.h"
-#include "app/AppState.h"
-#include "app/MainWindow.h"
-#include "app/Startup.h"
-#include "app/TrayMonitorControl.h"
-#include "disk/BootDisk.h"
+#include "tests/app/MainWindowFixture.h"
 #include "disk/DriveList.h"
-#include "resources/Pictures.h"
 #include "tests/support/LanguageChange.h"
 #include "tests/support/MachineFixture.h"
 #include "tools/CloneCheck.h"
@@ -78,13 +72,10 @@ class CloneDiskTest : public QObject {
 
 private slots:
     void initTestCase() {
-        VkInitResources();
         QVERIFY(dir.isValid());
-        qputenv("VARNEL_SETTINGS", QFile::encodeName(dir.filePath(QStringLiteral("settings.ini"))));
-        gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
-        // A tray monitor name that no real program has: a started one would outlive the test and
-        // keep its output open.
-        TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
+        // Never the real tray monitor: one started by the window would outlive the test and keep
+        // its output open.
+        PrepareMainWindowTests(dir, "1920x1040");
         machine.AddDisk(kSize, {{"scheme", "mbr"}, {"model", "System Disk"}, {"serial", "SYS0"}, {"system", true}});
         machine.AddDisk(kSize, {{"scheme", "gpt"}, {"model", "Disk One"}, {"serial", "O1"}});
         machine.AddDisk(kSize, {{"scheme", "gpt"}, {"model", "Disk Two"}, {"serial", "T2"}});
@@ -98,11 +89,7 @@ private slots:
         QVERIFY(machine.Poke(3, kSize - 2, QByteArray(512, 'E')));
 
         CloneDisk::WorkerSettleMs = 10;
-        gApp.UiScale = 1.0f;
-        SetLanguage(layout::EN);
-        BootDiskFound = false;
-        LoadDiskTables();
-        w = std::make_unique<MainWindow>();
+        w = BuildMainWindow(1.0f);
     }
     // A worker still running after a failed case is stopped here; one that does not end fails the
     // run at once instead of leaving the window's end waiting for it.
