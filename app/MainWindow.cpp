@@ -493,15 +493,6 @@ void MainWindow::PressStartPageButton() {
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
 void MainWindow::SavePDFReport() {}
 void MainWindow::TakeScreenshot() {}
-void MainWindow::OnCloneStart() {}
-void MainWindow::OnTargetChangeIndex(int) {}
-void MainWindow::OnCloningCancel() {}
-void MainWindow::OnCloningStart() {}
-void MainWindow::OnCloningProcesFailed() {}
-void MainWindow::OnFinishDiskCloning() {}
-void MainWindow::OnCloningFinish() {}
-void MainWindow::OnComboboxIndexChange(int) {}
-void MainWindow::OnCloseDestinitionWarning() {}
 void MainWindow::OnSetSmartSettings() {}
 void MainWindow::OnShowSettings() {}
 void MainWindow::OnOpenHelp() { OpenHelpPage(); }

@@ -1,6 +1,7 @@
 #pragma once
 // Starting one of the programs as ShellExecute would: by full path with an argument list, not
 // waited for. No shell is involved, so every argument arrives as one word, whatever it holds.
+// The program's standard input and output are the null device, not the caller's.
 #include <QString>
 #include <QStringList>
 

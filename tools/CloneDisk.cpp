@@ -5,8 +5,19 @@
 #include "ui/DialogStyle.h"
 #include "ui/InfoDialogClass.h"
 #include "ui/LayoutRows.h"
+#include "ui/LocalizedLayout.h"
+#include "ui/QRoundProgressBar.h"
 #include "ui/UiScale.h"
+#include "disk/DiskInfo.h"
+#include "disk/DriveList.h"
+#include "disk/SmartReport.h"
+#include "tools/CloneCheck.h"
+#include "tools/ScanState.h"
+#include "tools/ScanTimes.h"
+#include "tools/ThreadDriveClone.h"
 
+#include <QCoreApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -65,6 +76,21 @@ QString ListStyle(const QString& tier) {
                           "QComboBox { border: 1px solid #e0d0e0;}");
 }
 
+QString Field(const char* text, size_t size) { return QString::fromUtf8(text, int(qstrnlen(text, size))); }
+
+const DiskInfoNode* InventoryEntry(int itemId) {
+    if (!itemId) return nullptr;
+    for (const DiskInfoNode* n = DiskInfoList.First; n; n = n->Next)
+        if (n->DriveItemId == itemId) return n;
+    return nullptr;
+}
+
+QString SizeText(const PhysicalDiskRecord& disk) {
+    int n = 0;
+    while (n < int(sizeof disk.SizeText / sizeof(char16_t)) && disk.SizeText[n]) ++n;
+    return QString::fromUtf16(disk.SizeText, n);
+}
+
 }  // namespace
 
 CloneDisk::CloneDisk(QWidget* parent) : QWidget(parent) {
@@ -79,7 +105,10 @@ CloneDisk::CloneDisk(QWidget* parent) : QWidget(parent) {
     InitCloneWorker();
 }
 
-CloneDisk::~CloneDisk() { delete m_pInfoDialog; }  // a window of its own, without parent
+CloneDisk::~CloneDisk() {
+    delete m_pCloneThread;   // stops a clone still running and waits for it
+    delete m_pInfoDialog;    // a window of its own, without parent
+}
 
 void CloneDisk::ApplyLayout() {
     ApplyEntries(this, kLayout);
@@ -200,25 +229,222 @@ void CloneDisk::InitPage() {
         hidden->hide();
 }
 
+unsigned long CloneDisk::WorkerSettleMs = ThreadDriveClone::kSettleMs;
+
 void CloneDisk::InitCloneWorker() {
+    m_pCloneThread = new ThreadDriveClone(nullptr, WorkerSettleMs);
+    m_pProgressBar = new QRoundProgressBar(ProgressLabel);
+    m_pProgressBar->setFocusPolicy(Qt::NoFocus);
+    m_pProgressBar->setPalette(palette());   // the page's white behind the ring
+    m_pInfoDialog = new InfoDialogClass;
+    m_pInfoDialog->hide();
+
     connect(SourceComboBox, SIGNAL(activated(int)), this, SLOT(OnActivatedSourceComboBox(int)));
     connect(SourceComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(OnActivatedSourceComboBox(int)));
     connect(DestinationComboBox, SIGNAL(activated(int)), this, SLOT(OnActivatedDestinationComboBox(int)));
-    m_pInfoDialog = new InfoDialogClass;
-    m_pInfoDialog->hide();
+    connect(m_pCloneThread, &ThreadDriveClone::SetProgressValue, this, &CloneDisk::OnSetProgressValue);
+    connect(m_pCloneThread, &ThreadDriveClone::UnreadableSectorsZeroed, this, &CloneDisk::OnUnreadableSectorsZeroed);
+    connect(m_pCloneThread, &ThreadDriveClone::OnCloningFinish, this, &CloneDisk::OnDriveCloneFinish);
+    connect(m_pCloneThread, &ThreadDriveClone::CloningAbort, this, &CloneDisk::OnCloningAbort);
+    connect(m_pCloneThread, &ThreadDriveClone::CloningFailed, this, &CloneDisk::OnCloningFailed);
     connect(m_pInfoDialog->OkButton, &QPushButton::clicked, this, &CloneDisk::OnOk);
 }
 
-void CloneDisk::UpdateSourceDetails() {}
-void CloneDisk::FillDestinationList(int) {}
+void CloneDisk::SetDetailLines(int itemId, QLabel* serial, QLabel* model, QLabel* firmware) {
+    const DiskInfoNode* entry = InventoryEntry(itemId);
+    // Without an inventory entry nothing is known: no line may keep another disk's values.
+    const QString smartSerial = entry ? Field(entry->SmartSerial, sizeof entry->SmartSerial) : QString();
+    const QString smartModel = entry ? Field(entry->SmartModel, sizeof entry->SmartModel) : QString();
+    const QString smartFirmware = entry ? Field(entry->SmartFirmware, sizeof entry->SmartFirmware) : QString();
+    serial->setText(tr("Serial: ") + (!smartSerial.isEmpty() || !entry ? smartSerial : Field(entry->Model, sizeof entry->Model)));
+    model->setText(tr("Model Number\t: ") + (smartModel.isEmpty() ? tr("Not Available") : smartModel));
+    firmware->setText(tr("Firmware Revision : ") + (smartFirmware.isEmpty() ? tr("Not Available") : smartFirmware));
+}
 
-void CloneDisk::OnActivatedSourceComboBox(int) {}
-void CloneDisk::OnActivatedDestinationComboBox(int) {}
-void CloneDisk::OnSetProgressValue(qlonglong, qlonglong) {}
-void CloneDisk::OnDriveCloneFinish() {}
-void CloneDisk::OnCloningFailed() {}
-void CloneDisk::OnCloningAbort() {}
-void CloneDisk::OnOk() {}
+void CloneDisk::UpdateSourceDetails() {
+    const int row = qMax(0, SourceComboBox->currentIndex());
+    const int id = SourceComboBox->itemData(row, Qt::UserRole).toInt();
+    ScanPageBusy = false;
+    ReportSerialNumber.clear();
+    ReportFirmwareVersion.clear();
+    ReportModelNumber.clear();
+    SelectedDiskIndex = id - kDiskItemBase;
+
+    DriveListNode* disk = id ? FindDiskNode(id) : nullptr;
+    if (disk && !disk->Disk) disk = nullptr;
+    gApp.CurrentDriveNode = disk;
+    m_SourceSectors = disk ? qint64(disk->Disk->SectorCount) : 0;
+    SetDetailLines(id, SerialNuLabel, ModelNLbl, FirmWareLbl);
+    CapacityLbl->setText(tr("Capacity\t: ") + (disk ? QString::fromLatin1(disk->CapacityText, int(qstrnlen(disk->CapacityText, sizeof disk->CapacityText))) : QString()));
+    SectorLbl->setText(tr("Total Sector\t   : ") + (disk ? QString::number(disk->Disk->SectorCount) : QString()));
+
+    FillDestinationList(id);
+
+    for (QWidget* hidden : std::initializer_list<QWidget*>{TargetSLbl, TargetModelLbl, TargetFrmLbl, TargetCpaLbl,
+                                                          TargetSectorLBl, TargetDiskNoLbl, TargetInterfaceLbl,
+                                                          ProgressLabel, TimeLabel, TimeLabel2, TimeSpaceLbl,
+                                                          TimeSpaceLbl_2, DisknLbl, InterfaceLBL})
+        hidden->hide();
+    for (QWidget* shown : std::initializer_list<QWidget*>{ExtraLbl, ModelNLbl, FirmWareLbl, CapacityLbl, SectorLbl,
+                                                         SourceComboBox, DestinationComboBox})
+        shown->show();
+    DestinationComboBox->setCurrentIndex(0);
+    DestinationIndex = 0;
+    gApp.CloneTargetNode = nullptr;
+}
+
+void CloneDisk::FillDestinationList(int sourceId) {
+    DestinationComboBox->clear();
+    m_TargetDrives.clear();
+    SelectDestinationText = tr("Select Destination");
+    DestinationComboBox->addItem(SelectDestinationText);
+    DestinationComboBox->setItemData(0, QSize(0, 0), Qt::SizeHintRole);
+
+    for (DriveListNode* node = gApp.DriveListHead; node; node = node->Next) {
+        const bool fixed = node->Kind == FixedDisk;
+        if ((!fixed && node->Kind != RemovableDisk) || !node->Disk) continue;
+        const int n = int(node->DriveItemId) - kDiskItemBase;
+        const AtaIdentifyRecord* identify = node->Disk->Identify.get();
+        const QString ataModel = identify ? Field(identify->Model, sizeof identify->Model) : QString();
+        const QString ataSerial = identify ? Field(identify->Serial, sizeof identify->Serial) : QString();
+        const QString name = fixed ? ataModel + QStringLiteral(" (") + ataSerial + QLatin1Char(')') : QStringLiteral("Removable Drive");
+        const int units = qMin(name.size(), int(sizeof node->DisplayName / sizeof(char16_t)));
+        std::fill(std::begin(node->DisplayName), std::end(node->DisplayName), u'\0');
+        std::copy(name.utf16(), name.utf16() + units, node->DisplayName);
+        node->DisplayNameBytes = int32_t(units * int(sizeof(char16_t)));
+        SetCapacityText(*node, SizeText(*node->Disk));
+
+        const DiskInfoNode* entry = InventoryEntry(node->DriveItemId);
+        QString text;
+        int data = 0;
+        if (entry) {
+            data = node->DriveItemId;
+            if (fixed) {
+                text = Field(entry->SmartModel, sizeof entry->SmartModel);
+                if (text.isEmpty()) text = ataModel;
+                if (text.isEmpty()) text = ataSerial;
+            } else {
+                text = Field(entry->Model, sizeof entry->Model);
+            }
+            if (text.isEmpty()) text = tr("Disk Drive ") + QString::number(n);
+        }
+        if (data == sourceId) continue;
+        m_TargetDrives[DestinationComboBox->count()] = data;
+        DestinationComboBox->addItem(text, data);
+    }
+}
+
+void CloneDisk::OnActivatedSourceComboBox(int row) {
+    // Only a choice on the page shown follows the source: filling the list or preselecting a row
+    // while the page is away selects nothing, and nothing changes while a clone runs.
+    if (SourceComboBox->count() == 0 || row < 0 || !isVisible() || m_Cloning) return;
+    emit ComboboxIndexChange(row);
+    UpdateSourceDetails();
+}
+
+void CloneDisk::OnActivatedDestinationComboBox(int) {
+    const int row = DestinationComboBox->currentIndex();
+    ReportSerialNumber.clear();
+    ReportFirmwareVersion.clear();
+    ReportModelNumber.clear();
+    const int id = DestinationComboBox->itemData(row, Qt::UserRole).toInt();
+    DriveListNode* disk = row > 0 && id ? FindDiskNode(id) : nullptr;
+    if (disk && !disk->Disk) disk = nullptr;
+    // An entry without a disk (no inventory entry, data 0) chooses no destination.
+    DestinationIndex = disk ? row : 0;
+    gApp.CloneTargetNode = disk;
+    if (row <= 0) return;
+    SelectedDiskIndex = id - kDiskItemBase;
+    gApp.CurrentDriveNode = nullptr;
+    if (!disk) return;
+
+    SetDetailLines(id, TargetSLbl, TargetModelLbl, TargetFrmLbl);
+    const AtaIdentifyRecord* identify = disk->Disk->Identify.get();
+    if (disk->Kind == FixedDisk && identify && identify->Serial[0]) {
+        TargetSLbl->setText(tr("Serial: ") + Field(identify->Serial, sizeof identify->Serial));
+        TargetFrmLbl->setText(tr("Firmware Revision : ") + Field(identify->Firmware, sizeof identify->Firmware));
+    } else if (disk->Kind == RemovableDisk) {
+        TargetFrmLbl->setText(tr("Firmware Revision : ") + tr("Not Available"));
+    }
+    TargetCpaLbl->setText(tr("Capacity\t: ") + QString::fromLatin1(disk->CapacityText, int(qstrnlen(disk->CapacityText, sizeof disk->CapacityText))));
+    TargetSectorLBl->setText(tr("Total Sector\t   : ") + QString::number(disk->Disk->SectorCount));
+    m_pSpacer->show();
+    ExtraLbl->show();
+}
+
+void CloneDisk::OnSetProgressValue(qlonglong sector, qlonglong remainingMs) {
+    const ScanTime left = RemainingCloneTime(remainingMs);
+    TimeLabel->setText(QString::number(left.value) + (left.unit == ScanTimeUnit::Hours ? tr(" hours") : tr(" minutes")));
+    m_pProgressBar->setValue(CloneGaugeValue(sector, m_SourceSectors));
+    m_pProgressBar->repaint();
+}
+
+void CloneDisk::OnUnreadableSectorsZeroed(qlonglong count) { m_ZeroedSectors = count; }
+
+void CloneDisk::OnCloningFailed(int problem) {
+    CenterOnRect(m_pInfoDialog, window()->geometry());
+    emit CloningProcesFailed();
+    const CloneMessage message = CloneProblemMessage(CloneProblem(problem));
+    m_pInfoDialog->HeaderLabel->setText(tr("Cloning Failed"));
+    m_pInfoDialog->label->setText(message.line1);
+    m_pInfoDialog->label_2->setText(message.line2);
+    FitSecondLine();
+    m_pInfoDialog->show();
+}
+
+void CloneDisk::OnCloningAbort() {
+    CenterOnRect(m_pInfoDialog, window()->geometry());
+    m_pInfoDialog->HeaderLabel->setText(tr("Abort Clone"));
+    m_pInfoDialog->label->setText(tr("Cloning Aborted."));
+    m_pInfoDialog->show();
+}
+
+void CloneDisk::OnDriveCloneFinish() {
+    CenterOnRect(m_pInfoDialog, window()->geometry());
+    m_Cloning = false;
+    if (OperationAbortRequested) {
+        m_pInfoDialog->HeaderLabel->setText(tr("Clone Disk"));
+        m_pInfoDialog->label->setText(tr("Cloning aborted."));
+        m_pInfoDialog->label_2->setText(tr("Cloning process aborted by the user."));
+    } else if (!CloneFailed) {
+        TimeLabel->clear();
+        m_pInfoDialog->HeaderLabel->setText(tr("Clone Disk"));
+        m_pProgressBar->setValue(100);
+        ProgressLabel->repaint();
+        m_pInfoDialog->label->setText(tr("Disk Cloning complete."));
+        // Sectors the source could not give are zeros on the copy: never a plain success.
+        m_pInfoDialog->label_2->setText(m_ZeroedSectors > 0 ? ZeroedSectorsText(m_ZeroedSectors)
+                                                            : tr("Disk cloning process completed successfully."));
+    }
+    FitSecondLine();
+    m_pInfoDialog->show();
+    emit OnCloneFinish();
+}
+
+void CloneDisk::FitSecondLine() {
+    QLabel* line = m_pInfoDialog->label_2;
+    const int need = line->heightForWidth(line->width());
+    if (need <= line->height()) return;
+    // Upwards into the first line's empty margin, never under the OK button.
+    const int bottom = m_pInfoDialog->OkButton->y() - Scaled(2);
+    line->setFixedHeight(need);
+    line->move(line->x(), qMin(line->y(), bottom - need));
+}
+
+void CloneDisk::OnOk() {
+    m_pInfoDialog->ApplyLayout();   // the panel's own geometry for the next message
+    TimeLabel->clear();
+    if (OperationRunning) return;
+    for (QWidget* shown : std::initializer_list<QWidget*>{
+             SourceComboBox, DestinationComboBox, TargetDiskLbl, DiskDetailLbl, SourceDisk, SerialNuLabel, ModelNLbl,
+             FirmWareLbl, CapacityLbl, SectorLbl, TargetSLbl, TargetFrmLbl, TargetModelLbl, TargetCpaLbl, TargetSectorLBl})
+        shown->show();
+    for (QWidget* hidden : std::initializer_list<QWidget*>{ProgressLabel, DisknLbl, InterfaceLBL, TimeLabel, TimeLabel2,
+                                                          TimeSpaceLbl, TimeSpaceLbl_2, TargetDiskNoLbl,
+                                                          TargetInterfaceLbl})
+        hidden->hide();
+    emit DiskCloneFinished();
+}
 
 void CloneDisk::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {

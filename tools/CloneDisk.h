@@ -30,6 +30,11 @@ public:
     void UpdateSourceDetails();
     // Rebuilds the target list with every disk but `sourceId`.
     void FillDestinationList(int sourceId);
+    // Gives the result panel's second line the height its text needs, above the OK button.
+    void FitSecondLine();
+
+    // The worker's wait after the preparation of the target; tests shorten it before building a page.
+    static unsigned long WorkerSettleMs;
 
     ThreadDriveClone* m_pCloneThread = nullptr;   // the clone worker, without parent
     QRoundProgressBar* m_pProgressBar = nullptr;  // the gauge, a child of ProgressLabel
@@ -37,6 +42,10 @@ public:
     qint64 m_SourceSectors = 0;                   // sector count of the source shown
     QLabel* m_pSpacer = nullptr;                  // the empty label between the two blocks
     QHash<int, int> m_TargetDrives;               // target-list row to DriveItemId
+    qint64 m_ZeroedSectors = 0;                   // unreadable sectors the running clone wrote as zeros
+    bool m_Cloning = false;                       // from the clone start to the worker's last signal
+    int m_WarnedSourceId = 0;                     // the disks the clone warning named (entry data)
+    int m_WarnedTargetId = 0;
 
 signals:
     void OnCloneFinish();
@@ -49,7 +58,8 @@ public slots:
     void OnActivatedDestinationComboBox(int row);
     void OnSetProgressValue(qlonglong sector, qlonglong remainingMs);
     void OnDriveCloneFinish();
-    void OnCloningFailed();
+    void OnCloningFailed(int problem);
+    void OnUnreadableSectorsZeroed(qlonglong count);
     void OnCloningAbort();
     void OnOk();
 
@@ -57,6 +67,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The serial, model and firmware lines of the disk `itemId` (its inventory entry).
+    void SetDetailLines(int itemId, QLabel* serial, QLabel* model, QLabel* firmware);
     // The captions that the page sets itself (InitPage and the language change).
     void SetCaptions();
 };

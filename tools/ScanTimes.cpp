@@ -21,3 +21,9 @@ ScanTime ElapsedScanTime(qint64 elapsedMs) {
     if (elapsedMs >= MinuteMs) return {elapsedMs / MinuteMs, ScanTimeUnit::Minutes};
     return {elapsedMs / 1000, ScanTimeUnit::Seconds};
 }
+
+ScanTime RemainingCloneTime(qint64 remainingMs) {
+    const qint64 r = remainingMs < MinuteMs ? MinuteMs : remainingMs;
+    if (r >= HourMs) return {r / HourMs, ScanTimeUnit::Hours};
+    return {r / MinuteMs, ScanTimeUnit::Minutes};
+}

@@ -21,3 +21,6 @@ ScanTime RemainingScanTime(qint64 estimatedMs, qint64 elapsedMs);
 // The time since the start: whole hours from one hour on, whole minutes from one minute on, else
 // whole seconds.
 ScanTime ElapsedScanTime(qint64 elapsedMs);
+
+// The clone's time left: whole hours from one hour on, else whole minutes, at least one minute.
+ScanTime RemainingCloneTime(qint64 remainingMs);

@@ -9,6 +9,7 @@ class TestProgramStart : public QObject {
     Q_OBJECT
 private slots:
     void argumentsArriveWhole();
+    void keepsNoneOfTheCallersStreams();
     void refusals_data();
     void refusals();
 
@@ -42,6 +43,21 @@ void TestProgramStart::argumentsArriveWhole() {
     QVERIFY(r.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(r.readAll()), model + "\ntwo words\n");
     QVERIFY(!QFile::exists(dir.filePath("pwned")));
+}
+
+// A started program that outlives its caller must not hold the caller's output open: a reader of
+// that output (a pipe, a test runner) would wait for it to end.
+void TestProgramStart::keepsNoneOfTheCallersStreams() {
+    QTemporaryDir dir;
+    const QString out = dir.filePath("streams");
+    const QString stub = Executable("streams", QStringLiteral("#!/bin/sh\ns=\"$(readlink /proc/$$/fd/0) $(readlink /proc/$$/fd/1) $(readlink /proc/$$/fd/2)\"\n"
+                                                              "echo \"$s\" > '%1.tmp'; mv '%1.tmp' '%1'\n").arg(out).toUtf8());
+    QVERIFY(!stub.isEmpty());
+    QVERIFY(platform::StartProgram(stub, {}));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 5000);
+    QFile r(out);
+    QVERIFY(r.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(r.readAll()), QStringLiteral("/dev/null /dev/null /dev/null\n"));
 }
 
 void TestProgramStart::refusals_data() {

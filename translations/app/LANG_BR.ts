@@ -92,6 +92,14 @@
         <translation>Selecionar destino</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>Disco de origem:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Disco de destino:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>Autoteste estendido</translation>
     </message>

@@ -92,6 +92,14 @@
         <translation>选择目标</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>源磁盘:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>目标磁盘:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>扩展自检</translation>
     </message>

@@ -92,6 +92,14 @@
         <translation>Ziel auswählen</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>Quelldatenträger:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Zieldatenträger:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>Erweiterter Selbsttest</translation>
     </message>

@@ -92,6 +92,14 @@
         <translation>Doel selecteren</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>Bronschijf:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Doelschijf:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>Uitgebreide zelftest</translation>
     </message>

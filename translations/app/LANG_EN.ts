@@ -92,6 +92,14 @@
         <translation>Select Destination</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>Source disk:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Destination disk:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>Extended Self-test</translation>
     </message>

@@ -92,6 +92,14 @@
         <translation>Seleccionar destino</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>Disco de origen:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Disco de destino:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>Autoprueba extendida</translation>
     </message>

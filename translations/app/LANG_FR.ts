@@ -92,6 +92,14 @@
         <translation>Sélectionner la destination</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>Disque source :     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Disque de destination :    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>Autotest étendu</translation>
     </message>

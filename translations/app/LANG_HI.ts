@@ -92,6 +92,14 @@
         <translation>गंतव्य चुनें</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>स्रोत डिस्क:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>गंतव्य डिस्क:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>विस्तृत स्व-परीक्षण</translation>
     </message>

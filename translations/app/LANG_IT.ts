@@ -92,6 +92,14 @@
         <translation>Seleziona destinazione</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>Disco di origine:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>Disco di destinazione:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>Autotest esteso</translation>
     </message>

@@ -92,6 +92,14 @@
         <translation>コピー先を選択</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>ソース ディスク:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>コピー先ディスク:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>拡張セルフテスト</translation>
     </message>

@@ -92,6 +92,14 @@
         <translation>대상 선택</translation>
     </message>
     <message>
+        <source>Source disk:     </source>
+        <translation>원본 디스크:     </translation>
+    </message>
+    <message>
+        <source>Destination disk:    </source>
+        <translation>대상 디스크:    </translation>
+    </message>
+    <message>
         <source>Extended Self-test</source>
         <translation>확장 자체 테스트</translation>
     </message>

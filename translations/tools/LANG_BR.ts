@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>Selecionar destino</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>Número de série: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>Número do modelo	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Não disponível</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>Capacidade	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Unidade de disco </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Falha na clonagem</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>Cancelar clonagem</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>Clonagem cancelada.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clonar disco</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>Clonagem cancelada.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>A clonagem foi cancelada pelo usuário.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>Clonagem do disco concluída.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>O disco foi clonado com sucesso.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>选择目标</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>序列号: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>型号	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>不可用</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>容量	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>磁盘驱动器 </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 小时</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 分钟</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>克隆失败</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>中止克隆</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>克隆已中止。</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>克隆磁盘</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>克隆已中止。</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>克隆过程已被用户中止。</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>磁盘克隆已完成。</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>磁盘克隆过程已成功完成。</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

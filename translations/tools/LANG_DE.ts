@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>Ziel auswählen</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>Seriennummer: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>Modellnummer	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>Kapazität	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Laufwerk </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> Stunden</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Klonen fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>Klonen abbrechen</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>Klonen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Datenträger klonen</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>Klonen abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>Der Klonvorgang wurde vom Benutzer abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>Klonen des Laufwerks abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>Das Laufwerk wurde erfolgreich geklont.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

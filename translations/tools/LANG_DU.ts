@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>Doel kiezen</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>Serienummer: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>Modelnummer	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Niet beschikbaar</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>Capaciteit	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Schijfstation </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> uur</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minuten</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Klonen mislukt</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>Klonen afbreken</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>Klonen afgebroken.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Schijf klonen</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>Klonen afgebroken.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>Het klonen is door de gebruiker afgebroken.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>Klonen van de schijf voltooid.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>De schijf is met succes gekloond.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>
@@ -250,7 +310,7 @@
     </message>
     <message>
         <source>Close other programs and try again.</source>
-        <translation>Sluit andere programma's en probeer het opnieuw.</translation>
+        <translation>Sluit andere programma&apos;s en probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Unable to read source disk.</source>

@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>Select Destination</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>Serial: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>Model Number	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Not Available</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>Capacity	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Disk Drive </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> hours</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Cloning Failed</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>Abort Clone</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>Cloning Aborted.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clone Disk</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>Cloning aborted.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>Cloning process aborted by the user.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>Disk Cloning complete.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>Disk cloning process completed successfully.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>Seleccionar destino</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>N.º de serie: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>Número de modelo	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>No disponible</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>Capacidad	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Unidad de disco </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> horas</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutos</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Error de clonación</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>Cancelar clonación</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>Clonación cancelada.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clonar disco</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>Clonación cancelada.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>El usuario canceló el proceso de clonación.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>Clonación del disco completada.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>El disco se clonó correctamente.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

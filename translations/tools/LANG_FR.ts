@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>Choisir la destination</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>N° de série : </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>Numéro de modèle	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Non disponible</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>Capacité	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Disque </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> heures</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minutes</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Échec du clonage</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>Annuler le clonage</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>Clonage annulé.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Cloner le disque</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>Clonage annulé.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>Le clonage a été annulé par l&apos;utilisateur.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>Clonage du disque terminé.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>Le disque a été cloné avec succès.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>
@@ -210,11 +270,11 @@
     </message>
     <message>
         <source>The source disk is no longer available.</source>
-        <translation>Le disque source n'est plus disponible.</translation>
+        <translation>Le disque source n&apos;est plus disponible.</translation>
     </message>
     <message>
         <source>The destination disk is no longer available.</source>
-        <translation>Le disque de destination n'est plus disponible.</translation>
+        <translation>Le disque de destination n&apos;est plus disponible.</translation>
     </message>
     <message>
         <source>Source and destination disks are same.</source>
@@ -222,11 +282,11 @@
     </message>
     <message>
         <source>The size of the source disk could not be read.</source>
-        <translation>La taille du disque source n'a pas pu être lue.</translation>
+        <translation>La taille du disque source n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>The size of the destination disk could not be read.</source>
-        <translation>La taille du disque de destination n'a pas pu être lue.</translation>
+        <translation>La taille du disque de destination n&apos;a pas pu être lue.</translation>
     </message>
     <message>
         <source>Destination disk size is smaller than source disk.</source>
@@ -238,7 +298,7 @@
     </message>
     <message>
         <source>A volume of the destination disk is in use.</source>
-        <translation>Un volume du disque de destination est en cours d'utilisation.</translation>
+        <translation>Un volume du disque de destination est en cours d&apos;utilisation.</translation>
     </message>
     <message>
         <source>The destination disk has changed since it was selected.</source>
@@ -250,7 +310,7 @@
     </message>
     <message>
         <source>Close other programs and try again.</source>
-        <translation>Fermez d'autres programmes et réessayez.</translation>
+        <translation>Fermez d&apos;autres programmes et réessayez.</translation>
     </message>
     <message>
         <source>Unable to read source disk.</source>
@@ -258,7 +318,7 @@
     </message>
     <message>
         <source>Unable to write on destination disk.</source>
-        <translation>Impossible d'écrire sur le disque de destination.</translation>
+        <translation>Impossible d&apos;écrire sur le disque de destination.</translation>
     </message>
     <message>
         <source>Select other destination disk.</source>

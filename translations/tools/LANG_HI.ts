@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>गंतव्य चुनें</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>सीरियल: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>मॉडल संख्या	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>उपलब्ध नहीं</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>क्षमता	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>डिस्क ड्राइव </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> घंटे</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> मिनट</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>क्लोनिंग विफल</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>क्लोनिंग रद्द करें</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>क्लोनिंग रद्द की गई।</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>डिस्क क्लोन करें</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>क्लोनिंग रद्द की गई।</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>क्लोनिंग प्रक्रिया उपयोगकर्ता द्वारा रद्द की गई।</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>डिस्क क्लोनिंग पूर्ण।</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>डिस्क क्लोनिंग प्रक्रिया सफलतापूर्वक पूर्ण हुई।</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

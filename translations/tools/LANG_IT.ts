@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>Seleziona destinazione</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>Numero di serie: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>Numero di modello	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>Non disponibile</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>Capacità	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>Unità disco </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> ore</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> minuti</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>Clonazione non riuscita</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>Interrompi clonazione</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>Clonazione interrotta.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>Clona disco</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>Clonazione interrotta.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>La clonazione è stata interrotta dall&apos;utente.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>Clonazione del disco completata.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>Il disco è stato clonato correttamente.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

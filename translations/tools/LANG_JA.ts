@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>コピー先を選択</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>シリアル: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>モデル番号	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>利用できません</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>容量	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>ディスク ドライブ </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 時間</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>クローンに失敗しました</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>クローン作成の中止</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>クローン作成を中止しました。</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>ディスクのクローン</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>クローン作成を中止しました。</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>クローン作成はユーザーによって中止されました。</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>ディスクのクローン作成が完了しました。</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>ディスクのクローン作成は正常に完了しました。</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>

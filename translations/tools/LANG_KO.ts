@@ -43,6 +43,66 @@
         <source>Select Destination</source>
         <translation>대상 선택</translation>
     </message>
+    <message>
+        <source>Serial: </source>
+        <translation>일련 번호: </translation>
+    </message>
+    <message>
+        <source>Model Number	: </source>
+        <translation>모델 번호	: </translation>
+    </message>
+    <message>
+        <source>Not Available</source>
+        <translation>사용할 수 없음</translation>
+    </message>
+    <message>
+        <source>Capacity	: </source>
+        <translation>용량	: </translation>
+    </message>
+    <message>
+        <source>Disk Drive </source>
+        <translation>디스크 드라이브 </translation>
+    </message>
+    <message>
+        <source> hours</source>
+        <translation> 시간</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> 분</translation>
+    </message>
+    <message>
+        <source>Cloning Failed</source>
+        <translation>복제 실패</translation>
+    </message>
+    <message>
+        <source>Abort Clone</source>
+        <translation>복제 중단</translation>
+    </message>
+    <message>
+        <source>Cloning Aborted.</source>
+        <translation>복제가 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>Clone Disk</source>
+        <translation>디스크 복제</translation>
+    </message>
+    <message>
+        <source>Cloning aborted.</source>
+        <translation>복제가 중단되었습니다.</translation>
+    </message>
+    <message>
+        <source>Cloning process aborted by the user.</source>
+        <translation>사용자가 복제 작업을 중단했습니다.</translation>
+    </message>
+    <message>
+        <source>Disk Cloning complete.</source>
+        <translation>디스크 복제가 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>Disk cloning process completed successfully.</source>
+        <translation>디스크 복제 작업이 완료되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QGridView</name>
