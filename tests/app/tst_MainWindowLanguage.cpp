@@ -84,6 +84,9 @@ private slots:
                                    {"system", true}, {"boot", true},
                                    {"smartctl", QJsonObject{{"a", kFixtures + "/report-006.txt"}}}});
         machine->AddVolume(MachineVolume("C", 0, 2048, 1000000, "NTFS"));
+        // A second disk, with a volume of 2 TiB, 1.5 TiB free.
+        machine->AddDisk(4400000000ULL, {{"scheme", "gpt"}, {"model", "Big Disk"}, {"serial", "B1"}, {"interface", "SCSI"}});
+        machine->AddVolume(MachineVolume("D", 1, 2048, 4294967296.0, "NTFS", {{"freeBytes", 1649267441664.0}}));
         QString error;
         QVERIFY2(machine->Start(&error), qPrintable(error));
         SetLanguage(layout::EN);
@@ -203,21 +206,46 @@ private slots:
         ExtendedTestChosen = false;
     }
 
-    // On the Disk Partition page the rows are built again in the new language.
+    // On the Disk Partition page the rows are built again: the rows the drive selection showed, the
+    // words in the new language (a 2 TiB volume keeps its size in GB), and the same rows back in English.
     void partitionRowsInTheNewLanguage() {
-        auto labelTexts = [&] {
-            QStringList texts;
-            for (const QLabel* label : w->m_pDiskPartition->findChildren<QLabel*>()) texts << label->text();
-            return texts;
+        auto rowTexts = [&] {
+            QStringList rows;
+            for (const QWidget* frame : w->m_PartitionRowFrames) {
+                QStringList texts;
+                for (const QLabel* label : frame->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                    texts << label->text();
+                rows << texts.join('|');
+            }
+            return rows;
+        };
+        auto selectDisk = [&](int disk) {
+            for (int row = 0; row < w->DriveCombobox->count(); ++row)
+                if (w->DriveCombobox->itemData(row, Qt::UserRole).toInt() == 0x80 + disk) {
+                    w->DriveCombobox->setCurrentIndex(row);
+                    w->OnActivatedDriveCombo(row);
+                    return true;
+                }
+            return false;
         };
         emit w->m_pDiskPartitionButton->OnPressPixmap();
         emit w->m_pDiskPartitionButton->OnReleasePixmap();
-        QVERIFY2(labelTexts().contains(QStringLiteral("Healthy")), qPrintable(labelTexts().join('|')));
+        QVERIFY2(rowTexts().join('|').contains(QStringLiteral("Healthy")), qPrintable(rowTexts().join('|')));
+        QVERIFY(selectDisk(1));
+        const QStringList before = rowTexts();
+        const int count = w->m_PartitionRowCount;
+        const int height = w->m_pDiskPartition->m_pRowsWidget->minimumHeight();
+        QCOMPARE(before, QStringList{"Partition|Status|D: (NTFS)|Healthy|Space||1.5 TB Free of 2048 GB|75% Free|"});
+
         Switch(*w, LanguageGerman);
-        const QString healthy = Tr("DiskPartition", "Healthy");
-        QVERIFY(healthy != QLatin1String("Healthy"));
-        QVERIFY2(labelTexts().contains(healthy), qPrintable(labelTexts().join('|')));
-        QVERIFY(!labelTexts().contains(QStringLiteral("Healthy")));
+        QCOMPARE(rowTexts(), QStringList{QString::fromUtf8(
+                                 "Partition|Status|D: (NTFS)|Fehlerfrei|Speicherplatz||1.5 TB frei von 2048 GB|75% frei|")});
+        QCOMPARE(w->m_PartitionRowCount, count);
+        QCOMPARE(w->m_pDiskPartition->m_pRowsWidget->minimumHeight(), height);
+        Switch(*w, LanguageEnglish);
+        QCOMPARE(rowTexts(), before);
+
+        QVERIFY(selectDisk(0));
         emit w->m_pDiskStatusButton->OnPressPixmap();
         emit w->m_pDiskStatusButton->OnReleasePixmap();
         QVERIFY(ReadEnded(*w));
