@@ -68,6 +68,7 @@ void MainWindow::changeEvent(QEvent* event) {
 
         const QString testTitle = ExtendedTestChosen ? tr("Extended Self-test") : tr("Short Self-test");
         m_pScanDisk->TestHeadingLabel->setText(testTitle);
+        m_pScanDisk->TestNameVal->setText(testTitle);
         m_pScanDisk->setWindowIconText(testTitle);
 
         ShowPartitionDetails();

@@ -185,8 +185,9 @@ private slots:
         w->ResultLabel->setStyleSheet(sheet);
     }
 
-    // The self-test panel's title follows the chosen test, in the new language, after the Scan
-    // Disk page has retranslated its own form.
+    // The self-test panel's title and test name follow the chosen test, in the new language, after
+    // the Scan Disk page has retranslated its own form; the panel's other values, the last scan's
+    // counters and the legend pictures stay.
     void selfTestTitle_data() {
         QTest::addColumn<bool>("extended");
         QTest::addColumn<QString>("title");
@@ -196,13 +197,24 @@ private slots:
     void selfTestTitle() {
         QFETCH(bool, extended);
         QFETCH(QString, title);
+        ScanDisk* page = w->m_pScanDisk;
         ExtendedTestChosen = extended;
-        w->m_pScanDisk->TestHeadingLabel->setText(title);
+        page->TestHeadingLabel->setText(title);
+        page->TestNameVal->setText(title);
+        const QList<QPair<QLabel*, QString>> kept = {
+            {page->ModelVal, "Disk Zero"},  {page->SerialNumVal, "Z0"},     {page->StatusVal, "In progress"},
+            {page->ElapsedtimeVal, "3 min"}, {page->BadBlkValLbl, "7"},     {page->ProcessedVal, "2097152"},
+            {page->BlockSizeValLbl, "16 MB"}};
+        for (const auto& value : kept) value.first->setText(value.second);
         Switch(*w, LanguageGerman);
         const QString german = Tr("MainWindow", qPrintable(title));
         QVERIFY(german != title);
-        QCOMPARE(w->m_pScanDisk->TestHeadingLabel->text(), german);
-        QCOMPARE(w->m_pScanDisk->windowIconText(), german);
+        QCOMPARE(page->TestHeadingLabel->text(), german);
+        QCOMPARE(page->TestNameVal->text(), german);
+        QCOMPARE(page->windowIconText(), german);
+        for (const auto& value : kept) QCOMPARE(value.first->text(), value.second);
+        for (const QLabel* legend : {page->BlueClrLbl, page->RedClrLBl, page->ProcesClrLl})
+            QVERIFY(legend->pixmap() && !legend->pixmap()->isNull());
         ExtendedTestChosen = false;
     }
 
