@@ -8,7 +8,9 @@
 #include "tests/support/LanguageSlots.h"
 #include "tests/support/MachineFixture.h"
 #include "tests/support/TrayStub.h"
+#include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
+#include "tools/ScanState.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
 #include "ui/MyButton.h"
@@ -258,6 +260,45 @@ private slots:
         QCOMPARE(rowTexts(), before);
 
         QVERIFY(selectDisk(0));
+        emit w->m_pDiskStatusButton->OnPressPixmap();
+        emit w->m_pDiskStatusButton->OnReleasePixmap();
+        QVERIFY(ReadEnded(*w));
+    }
+
+    // On the Clone Disk page a real switch runs the window's handler and the page's: the chosen
+    // destination is let go, the page's texts are in the new language, the source and the window's
+    // buttons stay as they were.
+    void cloneDiskPageLetsTheDestinationGo() {
+        CloneDisk* page = w->m_pCloneDisk;
+        emit w->m_pCloneDiskButton->OnPressPixmap();
+        emit w->m_pCloneDiskButton->OnReleasePixmap();
+        QVERIFY(w->m_pCloneDiskButton->isDown() && !page->isHidden());
+        const int source = page->SourceComboBox->currentIndex();
+        int target = -1;
+        for (int row = 1; row < page->DestinationComboBox->count(); ++row)
+            if (page->DestinationComboBox->itemData(row, Qt::UserRole).toInt() == 0x81) target = row;
+        QVERIFY(target > 0);
+        page->DestinationComboBox->setCurrentIndex(target);
+        emit page->DestinationComboBox->activated(target);
+        QVERIFY(gApp.CloneTargetNode && DestinationIndex == target && !page->TargetSLbl->isHidden());
+        const bool headerShown = !w->SerialNumValLabel->isHidden();
+
+        Switch(*w, LanguageGerman);
+        QCOMPARE(page->DestinationComboBox->currentIndex(), 0);
+        QCOMPARE(page->DestinationComboBox->itemText(0), Tr("CloneDisk", "Select Destination"));
+        QVERIFY(page->DestinationComboBox->itemText(0) != QLatin1String("Select Destination"));
+        QCOMPARE(DestinationIndex, 0);
+        QVERIFY(!gApp.CloneTargetNode);
+        for (QLabel* line : {page->TargetSLbl, page->TargetModelLbl, page->TargetFrmLbl, page->TargetCpaLbl,
+                             page->TargetSectorLBl})
+            QVERIFY(line->isHidden());
+        QCOMPARE(page->DiskDetailLbl->text(), Tr("CloneDisk", "Disk Details"));
+        QCOMPARE(page->SourceComboBox->currentIndex(), source);
+        QCOMPARE(SelectedDiskIndex, 0);
+        QVERIFY(w->m_pCloneDiskButton->isDown() && !page->isHidden());
+        QVERIFY(!w->CloneButton->isHidden() && w->CloneButton->text() == Tr("m_pMainWindow", "Clone"));
+        QCOMPARE(!w->SerialNumValLabel->isHidden(), headerShown);
+
         emit w->m_pDiskStatusButton->OnPressPixmap();
         emit w->m_pDiskStatusButton->OnReleasePixmap();
         QVERIFY(ReadEnded(*w));
