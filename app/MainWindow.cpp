@@ -158,8 +158,6 @@ void MainWindow::RepeatDisplayEnvironment() {
     }
 }
 
-void MainWindow::ApplyFirstLaunchDefaults() {}
-
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ApplyLayout() { ApplyRows(this, LayoutTable); }
@@ -508,8 +506,6 @@ void MainWindow::OnFinishDiskCloning() {}
 void MainWindow::OnCloningFinish() {}
 void MainWindow::OnComboboxIndexChange(int) {}
 void MainWindow::OnCloseDestinitionWarning() {}
-void MainWindow::OnSetSmartSettings() {}
-void MainWindow::OnShowSettings() {}
 void MainWindow::OnOpenHelp() { OpenHelpPage(); }
 
 // A new box for every request, application-modal, released when it is closed.
