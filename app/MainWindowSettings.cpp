@@ -92,6 +92,8 @@ void MainWindow::OnSetSmartSettings() {
     }
 
     page->hide();
-    if (m_pSmartStatusButton->isDown()) OnInitializeSmart();
+    // The last report went with its parse, and a missing one clears the lists: the SMART Status
+    // page reads its disk again, and the read's end (OnInitializeSmart) redraws it in the new unit.
+    if (m_pSmartStatusButton->isDown()) OnActivatedDriveCombo(DriveCombobox->currentIndex());
     if (!failure.isEmpty()) gApp.ShowSmallMessage(failure, 0);
 }
