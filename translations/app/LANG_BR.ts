@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>Shutdown Temperature</source>
-        <translation>Temperatura de desligamento</translation>
+        <translation>Temp. de desligamento</translation>
     </message>
     <message>
         <source>Show status in tray</source>

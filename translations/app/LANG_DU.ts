@@ -279,7 +279,7 @@
     </message>
     <message>
         <source>Warning Temperature</source>
-        <translation>Waarschuwingstemperatuur</translation>
+        <translation>Alarmtemperatuur</translation>
     </message>
     <message>
         <source>Shutdown Temperature</source>
