@@ -94,6 +94,10 @@ void MainWindow::OnSetSmartSettings() {
     page->hide();
     // The last report went with its parse, and a missing one clears the lists: the SMART Status
     // page reads its disk again, and the read's end (OnInitializeSmart) redraws it in the new unit.
-    if (m_pSmartStatusButton->isDown()) OnActivatedDriveCombo(DriveCombobox->currentIndex());
+    // The read's start resets the Disk Status temperature, which keeps the text just saved.
+    if (m_pSmartStatusButton->isDown()) {
+        OnActivatedDriveCombo(DriveCombobox->currentIndex());
+        m_pDiskStatus->m_pTemperatureValue->setText(TemperatureText);
+    }
     if (!failure.isEmpty()) gApp.ShowSmallMessage(failure, 0);
 }

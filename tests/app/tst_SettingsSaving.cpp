@@ -341,6 +341,7 @@ private slots:
         QTreeWidget* tree = window->m_pSmartStatus->m_pAttributeTree;
         QTRY_COMPARE(tree->findItems(QStringLiteral("194"), Qt::MatchExactly, 0).size(), 1);
         QCOMPARE(tree->findItems(QStringLiteral("194"), Qt::MatchExactly, 0).first()->text(6), QStringLiteral("78"));
+        QCOMPARE(window->m_pDiskStatus->m_pTemperatureValue->text(), QStringLiteral("78°F"));
     }
 
     // Busy: the menu entry opens nothing and says nothing; idle it opens the page.
