@@ -5,11 +5,14 @@
 #include "app/Settings.h"
 #include "tests/support/LanguageChange.h"
 #include "tests/support/ProgramLanguage.h"
+#include "ui/Fonts.h"
 #include "ui/Languages.h"
+#include "ui/UiScale.h"
 
 #include <QDir>
 #include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QtTest>
 
 class SettingsFormTest : public QObject {
@@ -195,6 +198,46 @@ private slots:
         QVERIFY(!page.m_pHelpButton->toolTip().isEmpty());
         QCOMPARE(page.degreeComboBox->count(), 2);
         QCOMPARE(page.degreeComboBox->itemText(1), QString(QChar(0x00B0)) + "F");
+    }
+
+    // Every caption shows whole in its box, in every language at every scale, after a language
+    // change too (the title's blanks). The fonts follow the scale as the program's font DPI
+    // (96 × scale) makes them; a check box's text stands right of its indicator.
+    void captionsFit() {
+        for (const LanguageEntry& language : kLanguages) {
+            ScopedProgramLanguage texts(language.code);
+            QVERIFY(texts.IsLoaded());
+            SubstituteInterfaceFonts(language.settingsNumber);
+            SetUiLanguage(language.settingsNumber);
+            for (float scale : {1.0f, 1.25f, 1.5f}) {
+                gApp.UiScale = scale;
+                Settings page;
+                ChangeLanguage(&page, language.settingsNumber);
+                const int indicator = page.style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                      page.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+                const QList<QPair<QWidget*, QString>> captions = {
+                    {page.HeaderLabel, page.HeaderLabel->text()},   {page.GeneraLabel, page.GeneraLabel->text()},
+                    {page.TempLabel, page.TempLabel->text()},       {page.logSizeLbl_2, page.logSizeLbl_2->text()},
+                    {page.logSizeLbl_3, page.logSizeLbl_3->text()}, {page.logSizeLbl_4, page.logSizeLbl_4->text()},
+                    {page.TrayChkBox, page.TrayChkBox->text()},     {page.WarningTemp, page.WarningTemp->text()},
+                    {page.OkButton, page.OkButton->text()}};
+                for (const auto& caption : captions) {
+                    QFont font = caption.first->font();
+                    font.setPixelSize(qRound(font.pointSizeF() * 96 * scale / 72));
+                    int needed = QFontMetrics(font).horizontalAdvance(caption.second);
+                    if (qobject_cast<QCheckBox*>(caption.first)) needed += ScaleValue(indicator, scale);
+                    QVERIFY2(needed <= caption.first->width(),
+                             qPrintable(QStringLiteral("%1 at %2: \"%3\" needs %4 of %5")
+                                            .arg(language.code)
+                                            .arg(scale)
+                                            .arg(caption.second)
+                                            .arg(needed)
+                                            .arg(caption.first->width())));
+                }
+            }
+        }
+        SetUiLanguage(LanguageEnglish);
+        SubstituteInterfaceFonts(LanguageEnglish);
     }
 
     // The unit and threshold boxes stand 5 unscaled pixels right of their table x.
