@@ -271,6 +271,17 @@ private slots:
         QVERIFY(Page()->WarningSpinBox->isEnabled());
     }
 
+    // A warning threshold above the shut-down one is stored and shown as the user left it.
+    void warningAboveShutDownKept() {
+        StoreOnly({{"ShowTrayIcon", "false"}, {"FirstTimeLaunch", "true"}});
+        ShowAndSave(0, 90, 70, true, false);
+        QCOMPARE(Key().ReadInteger("WarningValue"), 90);
+        QCOMPARE(Key().ReadInteger("ShutDownValue"), 70);
+        window->OnShowSettings();
+        QCOMPARE(Page()->WarningSpinBox->value(), 90);
+        QCOMPARE(Page()->ShutDownSpinBox->value(), 70);
+    }
+
     // On twice: one logon entry and one tray process; off: the entry gone and the process ended.
     void traySwitch() {
         StoreOnly({{"ShowTrayIcon", "false"}, {"FirstTimeLaunch", "true"}});
