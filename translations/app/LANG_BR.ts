@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Aguarde. Atualizando o aplicativo...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>Não foi possível configurar o monitor da bandeja para iniciar no logon.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>Não foi possível impedir que o monitor da bandeja inicie no logon.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Ver a ajuda do Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Configurações</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>LOGS</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Tamanho máx. do log (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Mostrar temperatura em</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Temperatura de aviso</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Temp. de desligamento</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Mostrar status na bandeja</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Ativar alarme de temperatura</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Salvar arquivo de log</translation>
     </message>
 </context>
 <context>

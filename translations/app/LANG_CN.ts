@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>请稍候。正在刷新应用程序...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>无法将托盘监视器设置为登录时启动。</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>无法阻止托盘监视器在登录时启动。</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>语言</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>查看 Varnel Kestrix 帮助文档</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  设置</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>常规</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>日志</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>最大日志大小 (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>温度显示单位</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>警告温度</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>关机温度</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>在托盘中显示状态</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>启用温度警报</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>保存日志文件</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Bitte warten. Die Anwendung wird aktualisiert...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>Die Taskleistenüberwachung konnte nicht für den Start bei der Anmeldung eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>Der Start der Taskleistenüberwachung bei der Anmeldung konnte nicht verhindert werden.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Hilfe zu Varnel Kestrix anzeigen</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>PROTOKOLLE</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Max. Protokollgröße (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Temperatur anzeigen in</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Warntemperatur</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Abschalttemperatur</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Status im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Temperaturalarm aktivieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Protokolldatei speichern</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Even geduld. De toepassing wordt vernieuwd...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>De systeemvakmonitor kon niet worden ingesteld om bij het aanmelden te starten.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>Er kon niet worden voorkomen dat de systeemvakmonitor bij het aanmelden start.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>Talen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Instellingen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Controleren op updates</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Help van Varnel Kestrix bekijken</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Instellingen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Algemeen</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>LOGBOEKEN</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatuur</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Max. logboekgrootte (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Temperatuur tonen in</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Alarmtemperatuur</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Uitschakeltemperatuur</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Status tonen in systeemvak</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Temperatuuralarm inschakelen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Logbestand opslaan</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Please wait. Application Refreshing...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>The tray monitor could not be set to start at logon.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>The tray monitor could not be kept from starting at logon.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>Languages</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Check for Updates</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>View Varnel Kestrix help document</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Settings</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>LOGS</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Max log size (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Show Temperature in</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Warning Temperature</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Shutdown Temperature</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Show status in tray</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Enable Temperature Alarm</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Save log file</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Espere, por favor. Actualizando la aplicación...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>No se pudo configurar el monitor de la bandeja para que se inicie al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>No se pudo impedir que el monitor de la bandeja se inicie al iniciar sesión.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Ver la ayuda de Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Configuración</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>REGISTROS</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Tamaño máx. del registro (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Mostrar temperatura en</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Temperatura de aviso</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Temperatura de apagado</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Mostrar estado en la bandeja</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Activar alarma de temperatura</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Guardar archivo de registro</translation>
     </message>
 </context>
 <context>

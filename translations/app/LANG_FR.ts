@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Veuillez patienter. Actualisation de l&apos;application...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>Le moniteur de la barre des tâches n&apos;a pas pu être configuré pour démarrer à l&apos;ouverture de session.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>Le démarrage du moniteur de la barre des tâches à l&apos;ouverture de session n&apos;a pas pu être empêché.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>Langues</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Afficher l&apos;aide de Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Paramètres</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>JOURNAUX</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Taille max. du journal (Ko)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Afficher la température en</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Température d&apos;alerte</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Température d&apos;arrêt</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Afficher l&apos;état dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Activer l&apos;alarme de température</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Enregistrer le fichier journal</translation>
     </message>
 </context>
 <context>

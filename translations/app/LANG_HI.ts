@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>कृपया प्रतीक्षा करें। एप्लिकेशन रीफ़्रेश हो रहा है...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>ट्रे मॉनिटर को लॉगऑन पर शुरू होने के लिए सेट नहीं किया जा सका।</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>ट्रे मॉनिटर को लॉगऑन पर शुरू होने से रोका नहीं जा सका।</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>भाषाएँ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>अपडेट की जाँच करें</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Varnel Kestrix सहायता दस्तावेज़ देखें</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  सेटिंग्स</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>सामान्य</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>लॉग</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>तापमान</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>अधिकतम लॉग आकार (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>तापमान इसमें दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>चेतावनी तापमान</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>शटडाउन तापमान</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>ट्रे में स्थिति दिखाएँ</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>तापमान अलार्म सक्षम करें</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ठीक है</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>लॉग फ़ाइल सहेजें</translation>
     </message>
 </context>
 <context>

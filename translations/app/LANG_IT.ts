@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Attendere. Aggiornamento dell&apos;applicazione...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>Non è stato possibile impostare l&apos;avvio del monitor della barra delle applicazioni all&apos;accesso.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>Non è stato possibile impedire l&apos;avvio del monitor della barra delle applicazioni all&apos;accesso.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>Lingue</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verifica aggiornamenti</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Visualizza la guida di Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Impostazioni</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>REGISTRI</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Dimensione max registro (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Mostra temperatura in</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Temperatura di avviso</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Temperatura di arresto</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Mostra lo stato nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Attiva allarme temperatura</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Salva file di registro</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>お待ちください。アプリケーションを更新しています...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>トレイ モニターをログオン時に起動するように設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>トレイ モニターがログオン時に起動しないように設定できませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>言語</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>更新プログラムの確認</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Varnel Kestrix のヘルプを表示します</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  設定</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>全般</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>ログ</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>最大ログ サイズ (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>温度の表示単位</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>警告温度</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>シャットダウン温度</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>通知領域に状態を表示</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>温度アラームを有効にする</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>ログ ファイルの保存</translation>
     </message>
 </context>
 <context>

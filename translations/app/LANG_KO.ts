@@ -227,6 +227,14 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>잠시 기다려 주십시오. 애플리케이션을 새로 고치는 중...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>트레이 모니터를 로그온할 때 시작되도록 설정할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>트레이 모니터가 로그온할 때 시작되지 않도록 설정할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +248,66 @@
     <message>
         <source>Languages</source>
         <translation>언어</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Varnel Kestrix 도움말 보기</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  설정</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>로그</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>온도</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>최대 로그 크기(KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>온도 표시 단위</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>경고 온도</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>종료 온도</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>트레이에 상태 표시</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>온도 경보 사용</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>로그 파일 저장</translation>
     </message>
 </context>
 <context>
