@@ -497,8 +497,6 @@ void MainWindow::PressStartPageButton() {
 void MainWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
 
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
-void MainWindow::SavePDFReport() {}
-void MainWindow::TakeScreenshot() {}
 void MainWindow::OnCloneStart() {}
 void MainWindow::OnTargetChangeIndex(int) {}
 void MainWindow::OnCloningCancel() {}
