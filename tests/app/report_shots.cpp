@@ -15,18 +15,6 @@
 #include <QApplication>
 #include <QTest>
 
-namespace {
-
-void Settle(MainWindow& w) {
-    for (int i = 0; i < 200 && w.m_SmartThread.isRunning(); ++i) QTest::qWait(20);
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(30);
-    }
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
     ShotArguments shot;
     if (!ReadShotArguments(argc, argv, &shot)) return 2;
@@ -42,15 +30,15 @@ int main(int argc, char** argv) {
         auto* window = new MainWindow();
         window->move(0, 0);
         window->show();
-        Settle(*window);
+        SettleShots(*window);
         emit window->m_pSmartStatusButton->OnPressPixmap();
         emit window->m_pSmartStatusButton->OnReleasePixmap();
-        Settle(*window);
+        SettleShots(*window);
         const QString base = QString(suffix).remove(QStringLiteral(".png"));
         for (int row = 0; row < window->DriveCombobox->count(); ++row) {
             window->DriveCombobox->setCurrentIndex(row);
             emit window->DriveCombobox->activated(row);
-            Settle(*window);
+            SettleShots(*window);
             const int disk = window->DriveCombobox->itemData(row).toInt() - kDiskItemBase;
             answer = shot.out + QStringLiteral("/Report_disk%1").arg(disk) + base + QStringLiteral(".pdf");
             window->SavePDFReport();

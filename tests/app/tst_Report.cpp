@@ -12,6 +12,7 @@
 #include "tests/support/DesktopStandIns.h"
 #include "tests/support/MachineFixture.h"
 #include "tests/support/ProgramLanguage.h"
+#include "tests/support/ReportLists.h"
 #include "ui/Fonts.h"
 #include "ui/Languages.h"
 #include "ui/MyButton.h"
@@ -98,18 +99,6 @@ QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
-AtaAttributeRecord AtaRecord(uint32_t id, const char* name, uint32_t value, uint32_t worst, uint32_t threshold,
-                             const char* raw) {
-    AtaAttributeRecord r{};
-    r.Id = id;
-    std::strncpy(r.AttributeName, name, sizeof r.AttributeName - 1);
-    r.Value = value;
-    r.Worst = worst;
-    r.Threshold = threshold;
-    std::strncpy(r.RawValue, raw, sizeof r.RawValue - 1);
-    return r;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(AtaAttributeRecord)
@@ -139,6 +128,7 @@ class ReportTest : public QObject {
     // was asked to open.
     QString SaveReport(int disk, const QString& name) {
         Choose(*w, disk);
+        SmartPassed = false;  // the report is made whatever the flag says
         DialogAnswer answer(dir.filePath(name));
         UrlRecorder viewer;
         w->SavePDFReport();
@@ -274,9 +264,12 @@ private slots:
         QTest::addColumn<int>("disk");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("identity");
-        QTest::newRow("worn ATA") << int(Worn) << 2 << QStringList{"Torvane HD2000", "TV2K9F3C7711", "TV01A0", "7200 rpm"};
-        QTest::newRow("NVMe") << int(Nvme) << 1 << QStringList{"Quillon NV1 1TB", "QNV1T0000A5521", "QN1.2.0", "128 Pages"};
-        QTest::newRow("failing USB") << int(FailedUsb) << 1 << QStringList{"Pellmark Portable 1TB", "PMK1T88C0042"};
+        // The Disk Status page showed the system disk's 33 °C last: each report has its own disk's.
+        QTest::newRow("worn ATA") << int(Worn) << 2
+                                  << QStringList{"Torvane HD2000", "TV2K9F3C7711", "TV01A0", "7200 rpm", "36°C"};
+        QTest::newRow("NVMe") << int(Nvme) << 1
+                              << QStringList{"Quillon NV1 1TB", "QNV1T0000A5521", "QN1.2.0", "128 Pages", "41°C"};
+        QTest::newRow("failing USB") << int(FailedUsb) << 1 << QStringList{"Pellmark Portable 1TB", "PMK1T88C0042", "38°C"};
     }
     void demoReports() {
         if (!HavePoppler()) QSKIP("poppler-utils are not installed");
@@ -292,6 +285,7 @@ private slots:
         QVERIFY2(info.contains(QLatin1String("(A4)")), qPrintable(info));
 
         const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QCOMPARE(TemperatureText, QStringLiteral("33°C"));
         for (const QString& value : identity) QVERIFY2(text.contains(value), qPrintable(value));
         const QString status = text.split(QLatin1Char('\n')).filter(QStringLiteral("SMART Status:")).value(0);
         QVERIFY2(status.contains(disk == FailedUsb ? QLatin1String("Failed") : QLatin1String("Passed")), qPrintable(status));
@@ -377,6 +371,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("page_%1").arg(double(scale)));
         DialogAnswer answer(path);
         UrlRecorder viewer;
+        SmartPassed = false;  // the image is saved whatever the flag says
         window->TakeScreenshot();
         QCOMPARE(answer.asked.size(), 1);
         QVERIFY(!answer.asked[0].Parent);

@@ -5,11 +5,24 @@
 #include "app/GlobalApp.h"
 #include "app/Startup.h"
 #include "app/TrayMonitorControl.h"
+#include "app/MainWindow.h"
 #include "resources/Pictures.h"
+
+#include <QApplication>
+#include <QTest>
 
 inline void PrepareWindowShots() {
     VkInitResources();
     gApp.SystemDir = QStringLiteral(VK_PROGRAM_DIR "/system");
     TrayMonitorProgram = {QStringLiteral("VkNoTrayMonitor"), QStringLiteral("VkNoTrayMonitor.exe")};
     LoadDiskTables();
+}
+
+// Lets a running S.M.A.R.T. read end (up to 4 s) and the window draw its result.
+inline void SettleShots(MainWindow& w) {
+    for (int i = 0; i < 200 && w.m_SmartThread.isRunning(); ++i) QTest::qWait(20);
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
 }
