@@ -325,6 +325,7 @@ QVector<Page> LayoutReport(const ReportInput& in, int width, int height) {
 
 bool PaintReport(QPainter& painter, QPagedPaintDevice& device, const QVector<Page>& pages) {
     QPen rule(Qt::black, 6, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin);
+    const int right = painter.viewport().width();
     for (int p = 0; p < pages.size(); ++p) {
         if (p > 0 && !device.newPage()) return false;
         for (const Item& item : pages[p]) {
@@ -341,7 +342,12 @@ bool PaintReport(QPainter& painter, QPagedPaintDevice& device, const QVector<Pag
                 font.setBold(item.Bold);
                 painter.setFont(font);
                 painter.setPen(QPen(Qt::GlobalColor(item.Colour)));
-                painter.drawText(item.Rect, item.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop, item.Text);
+                // A disk's long value ends in an ellipsis at the printable area's right edge
+                // instead of running off the page.
+                const QString text =
+                    item.Centred ? item.Text
+                                 : painter.fontMetrics().elidedText(item.Text, Qt::ElideRight, right - item.Rect.x());
+                painter.drawText(item.Rect, item.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop, text);
                 break;
             }
             }

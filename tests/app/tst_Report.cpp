@@ -19,6 +19,10 @@
 #include "views/SmartStatus.h"
 #include "views/ViewState.h"
 
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -452,6 +456,29 @@ private slots:
         }
         const bool opened = !image && !written.isEmpty();
         QCOMPARE(viewer.urls, opened ? QList<QUrl>{QUrl::fromLocalFile(folder + QLatin1Char('/') + written)} : QList<QUrl>{});
+    }
+
+    // A disk's value longer than the page ends at the printable area's right edge.
+    void longValueStaysOnThePage() {
+        if (!HavePoppler()) QSKIP("poppler-utils are not installed");
+        report::ReportInput in;
+        in.Identity = QStringList{QString(), QStringLiteral("W").repeated(300)};
+        in.Rows << report::TableRow{{QStringLiteral("1")}, {Qt::black}};
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        {
+            QPdfWriter writer(pdf);
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(20, 10, 20, 10), QPageLayout::Point);
+            QPainter painter(&writer);
+            const QRect area = painter.viewport();
+            QVERIFY(report::PaintReport(painter, writer, report::LayoutReport(in, area.width(), area.height())));
+        }
+        bool seen = false;
+        for (const Word& word : WordsOf(pdf)) {
+            seen = seen || word.text.startsWith(QLatin1String("WWW"));
+            QVERIFY2(word.xMax <= 595.28 - 20 + 0.5, qPrintable(word.text));
+        }
+        QVERIFY(seen);
     }
 
     // An empty list gives one page with the watermark alone; ATA rows past the bottom rule go
