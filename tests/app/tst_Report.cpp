@@ -482,7 +482,8 @@ private slots:
     }
 
     // An empty list gives one page with the watermark alone; ATA rows past the bottom rule go
-    // on from y 1750 below headings at 1500 on the next page, with the frame again.
+    // on from y 1750 below headings at 1500 on the next page, with the frame again; without an
+    // image tier the pictures of the tiers are left out.
     void layout() {
         report::ReportInput in;
         in.ImageTier = QStringLiteral("96-DPI");
@@ -512,6 +513,13 @@ private slots:
         int watermarks = 0;
         for (const report::Item& item : pages[2]) watermarks += item.Text.contains(QLatin1String("WaterMark"));
         QCOMPARE(watermarks, 1);
+        // A scale outside the three image tiers: no watermark and no logo, the icon alone.
+        in.ImageTier.clear();
+        QStringList pictures;
+        pages = report::LayoutReport(in, 9254, 13698);
+        for (const report::Item& item : pages[0])
+            if (item.Kind == report::Item::Picture) pictures << item.Text;
+        QCOMPARE(pictures, QStringList{":/images/Kestrix48.png"});
     }
 };
 
