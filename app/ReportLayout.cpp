@@ -228,7 +228,7 @@ void AddFirstBody(Page& page, const ReportInput& in) {
 
 QString FahrenheitText(const QString& celsius, const QString& unit) {
     if (unit != QLatin1String("F")) return celsius;
-    return QString::number(DecimalOrZero(celsius) * 9 / 5 + 32);
+    return QString::number(TreeTemperature(DecimalOrZero(celsius), unit));
 }
 
 ColouredText HealthWord(int percent) {
