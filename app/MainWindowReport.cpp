@@ -87,9 +87,9 @@ void ShowSaveFailure(const QString& text, const QString& name) {
 void MainWindow::SavePDFReport() {
     const QString chosen = AskSaveFileName(
         {this, tr("Save File"), QStringLiteral("Varnel Smart Report ") + SafeFileNamePart(ReportModelText()),
-         QStringLiteral("*.pdf")});
+         QStringLiteral("*.pdf"), QStringLiteral("pdf")});
     if (chosen.isEmpty()) return;
-    const QString name = WithSuffix(chosen, QStringLiteral(".pdf"));
+    const QString name = WithSuffix(chosen, {QStringLiteral(".pdf")});
     const QString failure =
         tr("The report \"%1\" could not be saved. Check that the folder can be written to and has free space.");
 
@@ -118,9 +118,10 @@ void MainWindow::TakeScreenshot() {
     const QImage image = m_pSmartStatus->grab().toImage();
 
     const QString chosen = AskSaveFileName(
-        {nullptr, QStringLiteral("Save File"), SafeFileNamePart(GraphAttributeName), QStringLiteral("JPEG (*.jpg);")});
+        {nullptr, QStringLiteral("Save File"), SafeFileNamePart(GraphAttributeName), QStringLiteral("JPEG (*.jpg);"),
+         QStringLiteral("jpg")});
     if (chosen.isEmpty()) return;
-    const QString name = WithSuffix(chosen, QStringLiteral(".jpg"));
+    const QString name = WithSuffix(chosen, {QStringLiteral(".jpg"), QStringLiteral(".jpeg")});
     QSaveFile file(name);
     bool saved = file.open(QIODevice::WriteOnly);
     if (saved) {

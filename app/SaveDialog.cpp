@@ -3,7 +3,10 @@
 #include <QFileDialog>
 
 std::function<QString(const SaveQuestion&)> AskSaveFileName = [](const SaveQuestion& q) {
-    return QFileDialog::getSaveFileName(q.Parent, q.Caption, q.SuggestedName, q.Filter);
+    QFileDialog dialog(q.Parent, q.Caption, q.SuggestedName, q.Filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(q.DefaultSuffix);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 };
 
 QString SafeFileNamePart(const QString& text) {
@@ -13,6 +16,8 @@ QString SafeFileNamePart(const QString& text) {
     return safe;
 }
 
-QString WithSuffix(const QString& name, const QString& suffix) {
-    return name.endsWith(suffix, Qt::CaseInsensitive) ? name : name + suffix;
+QString WithSuffix(const QString& name, const QStringList& suffixes) {
+    for (const QString& suffix : suffixes)
+        if (name.endsWith(suffix, Qt::CaseInsensitive)) return name;
+    return name + suffixes.value(0);
 }
