@@ -23,6 +23,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -164,7 +166,7 @@ private slots:
     }
     void cleanupTestCase() { w.reset(); }
 
-    // The cells of the table and the coloured words, against the Part's examples.
+    // The cells of the table and the coloured words.
     void cells_data() {
         QTest::addColumn<bool>("nvme");
         QTest::addColumn<QVector<AtaAttributeRecord>>("ata");
@@ -257,8 +259,8 @@ private slots:
         QCOMPARE(report::VerdictValue(SmartVerdict::None).Text, QStringLiteral("Not Supported"));
         QCOMPARE(report::VerdictValue(SmartVerdict::None).Colour, int(Qt::red));
         QCOMPARE(SafeFileNamePart(QStringLiteral("a/b\x01" "c\td")), QStringLiteral("a_b_c_d"));
-        QCOMPARE(WithSuffix(QStringLiteral("r.PDF"), QStringLiteral(".pdf")), QStringLiteral("r.PDF"));
-        QCOMPARE(WithSuffix(QStringLiteral("r.pdf.txt"), QStringLiteral(".pdf")), QStringLiteral("r.pdf.txt.pdf"));
+        QCOMPARE(WithSuffix(QStringLiteral("r.PDF"), {QStringLiteral(".pdf")}), QStringLiteral("r.PDF"));
+        QCOMPARE(WithSuffix(QStringLiteral("r.pdf.txt"), {QStringLiteral(".pdf")}), QStringLiteral("r.pdf.txt.pdf"));
     }
 
     // Each demo disk's report as poppler reads it: the worn disk's 24 attributes on two A4
@@ -293,6 +295,12 @@ private slots:
         for (const QString& value : identity) QVERIFY2(text.contains(value), qPrintable(value));
         const QString status = text.split(QLatin1Char('\n')).filter(QStringLiteral("SMART Status:")).value(0);
         QVERIFY2(status.contains(disk == FailedUsb ? QLatin1String("Failed") : QLatin1String("Passed")), qPrintable(status));
+        // Both ATA disks logged a short test that ended in a read failure last.
+        if (disk != Nvme) {
+            auto line = [&](const char* label) { return text.split(QLatin1Char('\n')).filter(QLatin1String(label)).value(0); };
+            QVERIFY2(line("Last Run Self-test:").contains(QLatin1String("Short Self-test")), qPrintable(text));
+            QVERIFY2(line("Last Self-Test Result:").contains(QLatin1String("Failed by Read Element")), qPrintable(text));
+        }
 
         // The rows' numbers in the ID column, each once, in list order.
         QStringList expected;
@@ -392,7 +400,7 @@ private slots:
     }
 
     // Saves that fail or are cancelled leave no file and open nothing; a name without the
-    // suffix gets it; the dialog asks as the Part says.
+    // suffix gets it (".jpeg" is a JPEG name too); the dialog's caption, name and filter.
     void saves_data() {
         QTest::addColumn<bool>("image");
         QTest::addColumn<QString>("where");
@@ -406,6 +414,7 @@ private slots:
             QTest::addRow("%s without suffix", kind) << image << "plain" << "saved" << "saved" + suffix << false;
             QTest::addRow("%s upper-case suffix", kind) << image << "plain" << "SAVED" + suffix.toUpper()
                                                         << "SAVED" + suffix.toUpper() << false;
+            if (image) QTest::addRow("image .jpeg suffix") << image << "plain" << "saved.jpeg" << "saved.jpeg" << false;
             QTest::addRow("%s under a regular file", kind) << image << "file" << "a-file/saved" + suffix << "" << true;
             QTest::addRow("%s full file system", kind) << image << "tmpfs" << "saved" + suffix << "" << true;
         }
@@ -447,6 +456,7 @@ private slots:
             QCOMPARE(dialog.asked[0].SuggestedName, QStringLiteral("Varnel Smart Report Torvane HD2000"));
             QCOMPARE(dialog.asked[0].Filter, QStringLiteral("*.pdf"));
         }
+        QCOMPARE(dialog.asked[0].DefaultSuffix, image ? QStringLiteral("jpg") : QStringLiteral("pdf"));
         QStringList expected = before;
         if (!written.isEmpty()) expected << written;
         QCOMPARE(Entries(folder), expected);
@@ -456,6 +466,30 @@ private slots:
         }
         const bool opened = !image && !written.isEmpty();
         QCOMPARE(viewer.urls, opened ? QList<QUrl>{QUrl::fromLocalFile(folder + QLatin1Char('/') + written)} : QList<QUrl>{});
+    }
+
+    // The framework's dialog is modal, asks to save and adds the suffix to a name typed without
+    // one, so that its question before replacing a file covers the file really written.
+    void saveDialog() {
+        const QString typed = dir.filePath(QStringLiteral("typed"));
+        QString seen;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            answer.stop();
+            seen = QStringLiteral("%1|%2|%3|%4").arg(dialog->windowTitle(), dialog->nameFilters().join(QLatin1Char(';')),
+                                                     dialog->defaultSuffix())
+                       .arg(dialog->acceptMode() == QFileDialog::AcceptSave);
+            dialog->setDirectory(dir.path());
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("typed"));
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        answer.start(20);
+        const QString chosen = AskSaveFileName({w.get(), QStringLiteral("Save File"), QStringLiteral("Report"),
+                                                QStringLiteral("*.pdf"), QStringLiteral("pdf")});
+        QCOMPARE(seen, QStringLiteral("Save File|*.pdf|pdf|1"));
+        QCOMPARE(chosen, typed + QStringLiteral(".pdf"));
     }
 
     // A disk's value longer than the page ends at the printable area's right edge.
@@ -513,6 +547,15 @@ private slots:
         int watermarks = 0;
         for (const report::Item& item : pages[2]) watermarks += item.Text.contains(QLatin1String("WaterMark"));
         QCOMPARE(watermarks, 1);
+        // The watermark sits higher behind the NVMe report's shorter body.
+        for (bool nvme : {false, true}) {
+            in.Nvme = nvme;
+            const report::Item mark = report::LayoutReport(in, 9254, 13698)[0][0];
+            QVERIFY(mark.Text.contains(QLatin1String("WaterMark")));
+            QCOMPARE(mark.Source, QRect(0, 0, 250, 300));
+            QCOMPARE(mark.Rect, QRect(4627 - 1500, 6849 - (nvme ? 3000 : 2600), 3500, 4500));
+        }
+        in.Nvme = false;
         // A scale outside the three image tiers: no watermark and no logo, the icon alone.
         in.ImageTier.clear();
         QStringList pictures;
