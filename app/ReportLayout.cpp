@@ -99,6 +99,8 @@ struct TableGeometry {
 constexpr int kRowStep = 250;
 constexpr int kRowHeight = 200;
 constexpr int kHeadingHeight = 200;
+// A cell's words end this far before the next column.
+constexpr int kColumnGap = 100;
 // On further pages the headings stand right below the top rule.
 constexpr int kFurtherHeadingY = 1500;
 constexpr int kFurtherFirstRowY = 1750;
@@ -315,9 +317,13 @@ QVector<Page> LayoutReport(const ReportInput& in, int width, int height) {
             pages << further;
             y = kFurtherFirstRowY;
         }
-        for (int c = 0; c < table.columnCount && c < row.Cells.size(); ++c)
-            pages.last() << TextItem(QRect(table.columns[c].x, y, table.columns[c].width, kRowHeight), row.Cells[c], 8,
-                                     false, row.Colours.value(c, Qt::black));
+        for (int c = 0; c < table.columnCount && c < row.Cells.size(); ++c) {
+            Item cell = TextItem(QRect(table.columns[c].x, y, table.columns[c].width, kRowHeight), row.Cells[c], 8, false,
+                                 row.Colours.value(c, Qt::black));
+            // A long translated name ends before the next column instead of running under it.
+            if (c + 1 < table.columnCount) cell.Room = table.columns[c + 1].x - kColumnGap - table.columns[c].x;
+            pages.last() << cell;
+        }
         y += kRowStep;
     }
     return pages;
@@ -344,9 +350,9 @@ bool PaintReport(QPainter& painter, QPagedPaintDevice& device, const QVector<Pag
                 painter.setPen(QPen(Qt::GlobalColor(item.Colour)));
                 // A disk's long value ends in an ellipsis at the printable area's right edge
                 // instead of running off the page.
+                const int room = item.Room > 0 ? item.Room : right - item.Rect.x();
                 const QString text =
-                    item.Centred ? item.Text
-                                 : painter.fontMetrics().elidedText(item.Text, Qt::ElideRight, right - item.Rect.x());
+                    item.Centred ? item.Text : painter.fontMetrics().elidedText(item.Text, Qt::ElideRight, room);
                 painter.drawText(item.Rect, item.Centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop, text);
                 break;
             }

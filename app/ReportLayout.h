@@ -79,6 +79,7 @@ struct Item {
     bool Bold = false;
     int Colour = 0;      // a Qt::GlobalColor
     bool Centred = false;
+    int Room = 0;        // the width the words fill before an ellipsis; 0: to the area's right edge
 };
 using Page = QVector<Item>;
 

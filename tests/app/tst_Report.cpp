@@ -492,12 +492,14 @@ private slots:
         QCOMPARE(chosen, typed + QStringLiteral(".pdf"));
     }
 
-    // A disk's value longer than the page ends at the printable area's right edge.
+    // A disk's value longer than the page ends at the printable area's right edge, a table cell
+    // before the next column.
     void longValueStaysOnThePage() {
         if (!HavePoppler()) QSKIP("poppler-utils are not installed");
         report::ReportInput in;
         in.Identity = QStringList{QString(), QStringLiteral("W").repeated(300)};
-        in.Rows << report::TableRow{{QStringLiteral("1")}, {Qt::black}};
+        in.Rows << report::TableRow{{QStringLiteral("1"), QStringLiteral("V").repeated(300), QStringLiteral("OK")},
+                                    {Qt::black, Qt::black, Qt::black}};
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
         {
             QPdfWriter writer(pdf);
@@ -507,12 +509,17 @@ private slots:
             const QRect area = painter.viewport();
             QVERIFY(report::PaintReport(painter, writer, report::LayoutReport(in, area.width(), area.height())));
         }
-        bool seen = false;
+        bool seen = false, name = false;
         for (const Word& word : WordsOf(pdf)) {
             seen = seen || word.text.startsWith(QLatin1String("WWW"));
             QVERIFY2(word.xMax <= 595.28 - 20 + 0.5, qPrintable(word.text));
+            // A table cell ends before the next column.
+            if (word.text.startsWith(QLatin1String("VVV"))) {
+                name = true;
+                QVERIFY2(word.xMax < PointsX(3100), qPrintable(word.text));
+            }
         }
-        QVERIFY(seen);
+        QVERIFY(seen && name);
     }
 
     // An empty list gives one page with the watermark alone; ATA rows past the bottom rule go
