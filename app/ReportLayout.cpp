@@ -18,12 +18,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("MainWindow", text); }
 
-int DecimalOrZero(const QString& text) {
-    bool ok = false;
-    const int v = text.toInt(&ok, 10);
-    return ok ? v : 0;
-}
-
 constexpr int kTemperatureId = 194;
 
 // Identity rows: label, y, height; the values come in the same order from AtaIdentity or
@@ -228,10 +222,7 @@ void AddFirstBody(Page& page, const ReportInput& in) {
 
 }  // namespace
 
-QString FahrenheitText(const QString& celsius, const QString& unit) {
-    if (unit != QLatin1String("F")) return celsius;
-    return QString::number(TreeTemperature(DecimalOrZero(celsius), unit));
-}
+QString FahrenheitText(const QString& celsius, const QString& unit) { return TreeTemperatureText(celsius, unit); }
 
 ColouredText HealthWord(int percent) {
     return percent >= 40 ? ColouredText{Tr(QT_TRANSLATE_NOOP("MainWindow", "Good")), Qt::darkGreen} : ColouredText{Tr(QT_TRANSLATE_NOOP("MainWindow", "Bad")), Qt::red};
