@@ -6,8 +6,12 @@
 #include "app/GlobalApp.h"
 #include "app/Startup.h"
 #include "app/TrayMonitorControl.h"
+#include "app/MainWindow.h"
 #include "resources/Pictures.h"
 #include "ui/Languages.h"
+
+#include <QApplication>
+#include <QTest>
 
 inline void PrepareWindowShots() {
     VkInitResources();
@@ -17,4 +21,13 @@ inline void PrepareWindowShots() {
     gApp.LanguageMenuEnabled = true;
     for (const LanguageEntry& e : kLanguages) gApp.LanguageAvailable.*e.available = true;
     LoadDiskTables();
+}
+
+// Lets a running S.M.A.R.T. read end (up to 4 s) and the window draw its result.
+inline void SettleShots(MainWindow& w) {
+    for (int i = 0; i < 200 && w.m_SmartThread.isRunning(); ++i) QTest::qWait(20);
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QTest::qWait(30);
+    }
 }
