@@ -153,8 +153,6 @@ void MainWindow::RepeatDisplayEnvironment() {
     }
 }
 
-void MainWindow::ApplyFirstLaunchDefaults() {}
-
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ApplyLayout() { ApplyRows(this, LayoutTable); }
@@ -491,10 +489,6 @@ void MainWindow::PressStartPageButton() {
 
 
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
-void MainWindow::SavePDFReport() {}
-void MainWindow::TakeScreenshot() {}
-void MainWindow::OnSetSmartSettings() {}
-void MainWindow::OnShowSettings() {}
 void MainWindow::OnOpenHelp() { OpenHelpPage(); }
 
 // A new box for every request, application-modal, released when it is closed.
