@@ -3,7 +3,9 @@
 #include "app/AppState.h"
 #include "app/DriveBoxes.h"
 #include "app/GlobalApp.h"
+#include "app/HeaderRow.h"
 #include "app/MainWindowLooks.h"
+#include "app/MainWindowNavigationTable.h"
 #include "app/MainWindowWiring.h"
 #include "app/Settings.h"
 #include "app/TrayMonitorControl.h"
@@ -54,16 +56,7 @@ const std::vector<LayoutRow> MainWindow::LayoutTable = {
      {{EN | DE | ES | CN | DU | BR | HI | JA | KO, {0, 0, 128, 32}}, {FR, {0, 0, 180, 32}}, {IT, {0, 0, 160, 32}}}},
 };
 
-namespace {
-
-// The navigation buttons in page order: caption, tooltip, picture and whether it starts selected.
-struct NavigationButton {
-    MyButton* MainWindow::*member;
-    const char* text;
-    const char* tooltip;
-    const char* picture;
-};
-const NavigationButton kNavigation[] = {
+const NavigationButton kNavigation[5] = {
     {&MainWindow::m_pDiskStatusButton, QT_TRANSLATE_NOOP("MainWindow", "   Disk Status"),
      QT_TRANSLATE_NOOP("MainWindow", "View the health status of your hard disk"), "img_DiskStatusSel.png"},
     {&MainWindow::m_pSmartStatusButton, QT_TRANSLATE_NOOP("MainWindow", "   SMART Status"),
@@ -75,6 +68,8 @@ const NavigationButton kNavigation[] = {
     {&MainWindow::m_pCloneDiskButton, QT_TRANSLATE_NOOP("MainWindow", "   Clone Disk"),
      QT_TRANSLATE_NOOP("MainWindow", "Clone hard disk to avoid impending disk issues"), "img_CloneDiskNormal.png"},
 };
+
+namespace {
 
 void SetInAllGroups(QPalette& palette, QPalette::ColorRole role, const QColor& colour) {
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -392,6 +387,7 @@ void MainWindow::BuildMainLayout() {
     SmartStatusLabel->setStyleSheet(grey);
     ResultLabel->setFont(semiBold);
     ResultLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FitHeaderRow(*this);
     QLabel* headerBlank = Blank();
     headerBlank->setFixedHeight(Scaled(10));
     for (QWidget* w : std::initializer_list<QWidget*>{GifFrame, SerialNumLabel, SerialNumValLabel, InterfaceTypeLabel,
@@ -491,8 +487,6 @@ void MainWindow::PressStartPageButton() {
     }
 }
 
-
-void MainWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
 
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
 void MainWindow::OnOpenHelp() { OpenHelpPage(); }

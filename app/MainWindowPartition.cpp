@@ -9,20 +9,12 @@
 #include "views/PartitionRowFrames.h"
 #include "views/PartitionRows.h"
 
-#include <climits>
-
 void MainWindow::ShowPartitionDetails() {
     if (!m_pDiskPartitionButton->isDown()) return;
     gApp.CurrentDriveNode = FindDiskNode(m_DriveNumbers.value(DriveCombobox->currentIndex(), 0));
 
-    PartitionRowOptions options;
-    options.BitLockerMark = BitLockerMark(true);
-    options.LargestFreeUnit = AmountUnit::TB;
-    options.LargestSizeUnit = AmountUnit::TB;
-    options.SliceEveryMatch = false;   // one slice per letter: its first volume
-    options.MaxRows = INT_MAX;         // every row is shown; the page's arrays keep the first 40 slots
-    options.Korean = gApp.UiLanguage.Korean;
-    options.CountPerCaption = true;
+    // The rows the drive selection showed, with the mark in the current language too.
+    const PartitionRowOptions options = PageRowOptions(BitLockerMark(true), gApp.UiLanguage.Korean);
     const PartitionRows rows =
         BuildPartitionRows(VolumeCaptions(DiskLettersText(gApp.CurrentDriveNode)), LogicalDiskList, DiskInfoList, options);
     ShowPartitionRows(m_pDiskPartition, rows, {m_PartitionRowFrames, m_PartitionRowItems, m_PartitionRowCount});

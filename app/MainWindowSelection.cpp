@@ -180,13 +180,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
             const QString serial = Utf8Field(info->SmartSerial, sizeof info->SmartSerial);
             page->SerialNunValueLbl->setText(serial.isEmpty() ? Utf8Field(info->Model, sizeof info->Model) : serial);
         }
-        PartitionRowOptions options;
-        options.BitLockerMark = QStringLiteral("(BitLocker)");
-        options.LargestFreeUnit = AmountUnit::TB;
-        options.LargestSizeUnit = AmountUnit::GB;
-        options.SliceEveryMatch = true;
-        options.MaxRows = DiskPartition::kMaxRows;
-        options.Korean = gApp.UiLanguage.Korean;
+        const PartitionRowOptions options = PageRowOptions(BitLockerMark(false), gApp.UiLanguage.Korean);
         ShowPartitionRows(page, BuildPartitionRows(VolumeCaptions(LettersOf(node)), LogicalDiskList, DiskInfoList, options),
                           {m_PartitionRowFrames, m_PartitionRowItems, m_PartitionRowCount});
     }

@@ -138,6 +138,11 @@ QString StopTrayMonitorLine(StopLine line) {
 
 void StopTrayMonitor(StopLine line) { Run(StopTrayMonitorLine(line)); }
 
+bool RestartTrayMonitor() {
+    StopTrayMonitor(StopLine::SettingsSave);
+    return platform::StartProgram(TrayMonitorPath(), {});
+}
+
 QString SystemShutDownLine() { return SystemTool("shutdown.exe") + QStringLiteral(" /s"); }
 
 void RunSystemShutDown() { Run(SystemShutDownLine()); }

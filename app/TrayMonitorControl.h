@@ -51,6 +51,10 @@ enum class StopLine { SettingsSave, DiskStatusRefresh };
 QString StopTrayMonitorLine(StopLine line);
 void StopTrayMonitor(StopLine line);
 
+// The language change's restart: the settings save's task kill, then the start by full path without
+// arguments, not waited for, whether or not one ran. False when the start failed.
+bool RestartTrayMonitor();
+
 // "shutdown /s" from the system folder, waited for.
 QString SystemShutDownLine();
 void RunSystemShutDown();

@@ -177,9 +177,7 @@ ScanDisk::ScanDisk(QWidget* parent) : QWidget(parent) {
     BadBlkValLbl->setText(QStringLiteral("0"));
     for (QLabel* value : {DiskSizeValLbl, TotalBlkValLbl, ElapsedValLbl, RemTimeValLbl, ProcessBlankLbl})
         value->setText(QStringLiteral(" "));
-    BlueClrLbl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_BlueLegend.png")));
-    RedClrLBl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_RedLegend.png")));
-    ProcesClrLl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_GrayLegend.png")));
+    SetLegendPictures();
     BuildLayouts();
 
     m_pGridView = new QGridView(frame);
@@ -225,6 +223,12 @@ void ScanDisk::SetTexts() {
     StatusStr->setText(tr("Status:"));
     Elapsedtime->setText(tr("Elapsed:"));
     RemainingTime->setText(tr("Remaining:"));
+}
+
+void ScanDisk::SetLegendPictures() {
+    BlueClrLbl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_BlueLegend.png")));
+    RedClrLBl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_RedLegend.png")));
+    ProcesClrLl->setPixmap(QPixmap(QStringLiteral(":/images/Resources/96-DPI/img_GrayLegend.png")));
 }
 
 void ScanDisk::FitCaptions() {
@@ -404,7 +408,17 @@ void ScanDisk::OnScanFinish(QString result) {
 
 void ScanDisk::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
+        // The form's retranslation empties every label. The values shown stay: the self-test panel's
+        // (its title and test name the main window's, already in the new language), the counters of
+        // the last scan and the times; the legend pictures are set again.
+        QLabel* const values[] = {TestHeadingLabel, ModelVal,        SerialNumVal,  TestNameVal,  StatusVal,
+                                  ElapsedtimeVal,   RemainingtimeVal, BlockSizeValLbl, ProcessedVal, BadBlkValLbl,
+                                  ElapsedValLbl,    RemTimeValLbl,    ProcessBlankLbl};
+        QStringList shown;
+        for (const QLabel* value : values) shown << value->text();
         retranslateUi(this);
+        for (int i = 0; i < shown.size(); ++i) values[i]->setText(shown[i]);
+        SetLegendPictures();
         SetTexts();
         if (OperationRunning) {
             TimeReLbl->setText(tr("Time Remaining"));

@@ -67,6 +67,8 @@ private:
     // The texts that the constructor and the language change set.
     void SetTexts();
     void BuildLayouts();
+    // The counter legend's three pictures, at every scale the 96-DPI set.
+    void SetLegendPictures();
     // The counter captions' font, smaller where a language's caption is wider than its label.
     void FitCaptions();
     // The disk's capacity and sector count in the counter font, smaller where they do not fit.

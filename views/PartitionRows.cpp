@@ -71,6 +71,13 @@ QStringList VolumeCaptions(const QString& lettersText) {
     return rest.split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
+PartitionRowOptions PageRowOptions(const QString& bitLockerMark, bool korean) {
+    PartitionRowOptions options;
+    options.BitLockerMark = bitLockerMark;
+    options.Korean = korean;
+    return options;
+}
+
 PartitionRows BuildPartitionRows(const QStringList& captions, const LogicalDiskListHead& volumes,
                                  const DiskInfoListHead& disks, const PartitionRowOptions& options) {
     PartitionRows out;

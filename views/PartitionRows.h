@@ -52,6 +52,11 @@ struct PartitionRowOptions {
     bool CountPerCaption = false;                 // the row count starts again at each caption
 };
 
+// The Disk Partition page's rows as the drive selection builds them, which a language change builds
+// again with only the words translated: sizes up to GB, free amounts up to TB, a slice for every
+// matching volume, the page's 40 rows at most, counted over all captions.
+PartitionRowOptions PageRowOptions(const QString& bitLockerMark, bool korean);
+
 struct PartitionRows {
     QVector<int64_t> Slices;  // volume sizes in bytes, in caption order
     QVector<PartitionRowTexts> Rows;

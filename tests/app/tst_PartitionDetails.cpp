@@ -132,11 +132,11 @@ private slots:
         QCOMPARE(NoPartitionLabels(page), rows.isEmpty() ? 1 : 0);
         QCOMPARE(page->m_pRowsArea->verticalScrollBar()->isEnabled(), scrollBar);
         QCOMPARE(page->m_pRowsArea->verticalScrollBarPolicy(), scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-        // One row per letter: the count of the last letter's rows.
-        QCOMPARE(window->m_PartitionRowCount, rows.isEmpty() ? 0 : 1);
-        QCOMPARE(page->m_pRowsWidget->minimumHeight(), rows.isEmpty() ? 0 : 300);
+        // Counted over all letters, as the drive selection counts them.
+        QCOMPARE(window->m_PartitionRowCount, rows.size());
+        QCOMPARE(page->m_pRowsWidget->minimumHeight(), 300 * rows.size());
         QCOMPARE(gApp.CurrentDriveNode ? int(gApp.CurrentDriveNode->DriveItemId) : 0, 128 + disk);
-        if (!rows.isEmpty()) QVERIFY(page->m_pRowFrame[0] == window->m_PartitionRowFrames.last());
+        if (!rows.isEmpty()) QVERIFY(page->m_pRowFrame[rows.size() - 1] == window->m_PartitionRowFrames.last());
     }
 
     void koreanAddsAvailable() {
@@ -213,7 +213,7 @@ private slots:
         QWidget* container = window->m_pDiskPartition->m_pRowsWidget;
         const QList<QWidget*>& frames = window->m_PartitionRowFrames;
         QCOMPARE(frames.size(), 6);
-        QCOMPARE(window->m_PartitionRowCount, 1);
+        QCOMPARE(window->m_PartitionRowCount, 6);
         QVERIFY(container->minimumHeight() >= 300);
         for (int i = 0; i < frames.size(); ++i) {
             QCOMPARE(frames[i]->height(), 50);

@@ -60,11 +60,8 @@ struct Lists {
     }
 };
 
-PartitionRowOptions Selection() {
-    PartitionRowOptions o;
-    o.BitLockerMark = QStringLiteral("(BitLocker)");
-    return o;
-}
+// The page's rows as the drive selection and the language change build them.
+PartitionRowOptions Selection() { return PageRowOptions(QStringLiteral("(BitLocker)"), false); }
 
 QStringList Captions(int n) {
     QStringList c;

@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Start/Stop Count</source>
-        <translation>Nombre de démarrages/arrêts</translation>
+        <translation>Démarrages/arrêts</translation>
     </message>
     <message>
         <source>Temperature</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Start Stop Count</source>
-        <translation>Nombre de démarrages/arrêts</translation>
+        <translation>Démarrages/arrêts</translation>
     </message>
     <message>
         <source>Reallocated Sector Count</source>
