@@ -116,7 +116,8 @@ private slots:
         QTest::newRow("stop ES line2") << "ConfarmetionClass" << int(ES) << 1.0f << "label" << QRect(80, 77, 317, 20);
         QTest::newRow("stop picture@1.5") << "ConfarmetionClass" << int(EN) << 1.5f << "label_2" << QRect(12, 51, 100, 100);
         QTest::newRow("switch JA line1") << "ScanSwitchClass" << int(JA) << 1.0f << "InfoLbl" << QRect(90, 42, 311, 40);
-        QTest::newRow("switch HI line2") << "ScanSwitchClass" << int(HI) << 1.0f << "label" << QRect(90, 77, 311, 22);
+        // (At 1.5: this program's English line 1, longer than the Hindi one, pushes line 2 down at 1.)
+        QTest::newRow("switch HI line2@1.5") << "ScanSwitchClass" << int(HI) << 1.5f << "label" << QRect(135, 115, 466, 33);
         QTest::newRow("info HI ok") << "InfoDialogClass" << int(HI) << 1.0f << "OkButton" << QRect(309, 105, 80, 26);
         QTest::newRow("info DE ok@1.25") << "InfoDialogClass" << int(DE) << 1.25f << "OkButton" << QRect(383, 128, 100, 32);
         QTest::newRow("clone DU text") << "CloneWarning" << int(DU) << 1.0f << "WarningTxtLbl" << QRect(155, 160, 456, 85);

@@ -1,9 +1,12 @@
 // The dialogs under the real translators of the program folder: texts and layouts follow a switch.
 #include "UiTestSupport.h"
+#include "../support/FontScale.h"
 
+#include "ui/CloneWarning.h"
 #include "ui/CloseWgt.h"
 #include "ui/ConfarmetionClass.h"
 #include "ui/DestinitionWarning.h"
+#include "ui/Fonts.h"
 #include "ui/InfoDialogClass.h"
 #include "ui/Languages.h"
 #include "ui/QRoundProgressBar.h"
@@ -13,10 +16,17 @@
 
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 namespace {
 class Gauge : public QRoundProgressBar {
 public:
     QString Text() const { return formatValueText(value()); }
+    using QRoundProgressBar::formatValueText;
+    using QRoundProgressBar::innerRect;
+    using QRoundProgressBar::valueTextFont;
+    using QRoundProgressBar::FitsInCircle;
 };
 
 void Switch(int type) {
@@ -24,6 +34,21 @@ void Switch(int type) {
     InstallLanguage(type);
     QCoreApplication::sendPostedEvents();
 }
+
+// Where `label`'s text stands in its dialog, aligned as the label aligns it (empty without text).
+QRect TextArea(const QLabel* label) {
+    if (label->text().isEmpty()) return QRect();
+    const QRect c = label->contentsRect().translated(label->mapTo(label->window(), QPoint()));
+    const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+    QRect text = label->fontMetrics().boundingRect(QRect(c.x(), c.y(), c.width(), 100000), wrap, label->text());
+    const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
+    if (!(v & Qt::AlignTop)) text.moveTop(v & Qt::AlignBottom ? c.bottom() - text.height() + 1 : c.y() + (c.height() - text.height()) / 2);
+    return text;
+}
+
+// The languages whose texts are long or tall, with their codes for the row names.
+const struct { int type; const char* code; } kLongTexts[] = {
+    {LanguageEnglish, "EN"}, {LanguageGerman, "DE"}, {LanguageFrench, "FR"}, {LanguageJapanese, "JA"}, {LanguageHindi, "HI"}};
 }  // namespace
 
 class DialogLanguagesTest : public QObject {
@@ -34,6 +59,10 @@ private slots:
         SetUiLanguage(LanguageEnglish);
         LoadLanguageTranslators();
         QVERIFY2(!ProgramTranslator(LanguageGerman).isEmpty(), "the build lays the translations into the program folder");
+    }
+    void cleanup() {
+        gApp.UiScale = 1.0f;
+        Switch(LanguageEnglish);
     }
 
     void textsAndLayoutsFollowTheSwitch() {
@@ -68,6 +97,83 @@ private slots:
         Switch(LanguageEnglish);
         QCOMPARE(exit.HeaderLabel->text(), QStringLiteral("Exit"));
         QCOMPARE(smart.WarningLbl->text(), QStringLiteral("Warning"));
+    }
+
+    // Every text line stands whole inside its label, no two texts overlap and none reaches a button,
+    // for the layout scales these fonts may meet (run again with the fonts at 144 DPI).
+    void textsFit_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<float>("scale");
+        for (const char* dialog : {"CloneWarning", "DestinitionWarning", "ScanSwitchClass", "CloseWgt"})
+            for (const auto& l : kLongTexts)
+                for (float scale : LayoutScales())
+                    QTest::addRow("%s %s@%g", dialog, l.code, double(scale)) << dialog << l.type << scale;
+    }
+    void textsFit() {
+        QFETCH(QString, dialog);
+        QFETCH(int, language);
+        QFETCH(float, scale);
+        gApp.UiScale = scale;
+        Switch(language);
+        SubstituteInterfaceFonts(language);
+        std::unique_ptr<QWidget> w;
+        if (dialog == "CloneWarning") {
+            auto clone = std::make_unique<CloneWarning>();
+            // The owner's lines, filled before showing: long disk names.
+            clone->SourceNameLbl->setText(QCoreApplication::translate("MainWindow", "Source disk:     ") + "Torvane HD2000 Enterprise");
+            clone->DestinationNameLbl->setText(QCoreApplication::translate("MainWindow", "Destination disk:    ") + "Pellmark Portable 1TB");
+            w = std::move(clone);
+        } else if (dialog == "DestinitionWarning") {
+            w = std::make_unique<DestinitionWarning>();
+        } else if (dialog == "ScanSwitchClass") {
+            w = std::make_unique<ScanSwitchClass>();
+        } else {
+            w = std::make_unique<CloseWgt>();
+        }
+        w->show();
+        QVector<QRect> texts;
+        for (QLabel* label : w->findChildren<QLabel*>()) {
+            const QRect text = TextArea(label);
+            if (text.isEmpty() || label->objectName() == "HeaderLabel" || label->objectName() == "CenterTitleLabel") continue;
+            const QRect inside = label->contentsRect().translated(label->mapTo(w.get(), QPoint()));
+            QVERIFY2(inside.contains(text), qPrintable(label->objectName() + " is clipped"));
+            for (const QRect& other : texts) QVERIFY2(!other.intersects(text), qPrintable(label->objectName() + " overlaps"));
+            for (QPushButton* button : w->findChildren<QPushButton*>())
+                QVERIFY2(!button->geometry().translated(button->parentWidget()->mapTo(w.get(), QPoint())).intersects(text),
+                         qPrintable(label->objectName() + " reaches " + button->objectName()));
+            texts << text;
+        }
+        w->hide();
+    }
+
+    // The gauge keeps its unscaled 210 pixels: its centre text, the longest one at 100 %, stays
+    // inside the inner disc in every language, at 14 points wherever they fit.
+    void gaugeTextFits_data() {
+        QTest::addColumn<int>("language");
+        for (const auto& l : kLongTexts) QTest::newRow(l.code) << l.type;
+    }
+    void gaugeTextFits() {
+        QFETCH(int, language);
+        Switch(language);
+        SubstituteInterfaceFonts(language);
+        Gauge g;
+        g.setDecimals(0);
+        g.setGeometry(0, 0, 210, 210);
+        const QRectF inner = g.innerRect(QRectF(1, 1, 208, 208), 210);
+        const QString longest = g.formatValueText(100);
+        const auto block = [&](const QFont& f) { return QFontMetricsF(f).boundingRect(inner, Qt::AlignCenter, longest).size(); };
+        const QFont font = g.valueTextFont(inner);
+        const QFont designed(QStringLiteral("Segoe UI"), 14);
+        const auto fits = [&](const QFont& f) { return Gauge::FitsInCircle(block(f), inner.width()); };
+        QVERIFY(fits(font));
+        if (fits(designed)) {
+            QCOMPARE(font.pointSize(), 14);
+        } else {
+            QFont larger = font;
+            larger.setPointSize(font.pointSize() + 1);
+            QVERIFY(!fits(larger));  // no smaller than it must be
+        }
     }
 
     // Line 2 takes 9 points when the panel is built in Hindi; a later switch keeps the size.
