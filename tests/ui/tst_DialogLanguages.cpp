@@ -11,6 +11,8 @@
 #include "ui/Languages.h"
 #include "ui/QRoundProgressBar.h"
 #include "ui/ScanSwitchClass.h"
+#include "ui/SelfTestNotSupported.h"
+#include "ui/ShutDownWarning.h"
 #include "ui/SmallMessageDlg.h"
 #include "ui/SmartWarning.h"
 
@@ -105,7 +107,8 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("language");
         QTest::addColumn<float>("scale");
-        for (const char* dialog : {"CloneWarning", "DestinitionWarning", "ScanSwitchClass", "CloseWgt"})
+        for (const char* dialog : {"CloneWarning", "DestinitionWarning", "ScanSwitchClass", "CloseWgt", "ConfarmetionClass",
+                                   "SelfTestNotSupported", "ShutDownWarning", "SmartWarning"})
             for (const auto& l : kLongTexts)
                 for (float scale : LayoutScales())
                     QTest::addRow("%s %s@%g", dialog, l.code, double(scale)) << dialog << l.type << scale;
@@ -128,6 +131,18 @@ private slots:
             w = std::make_unique<DestinitionWarning>();
         } else if (dialog == "ScanSwitchClass") {
             w = std::make_unique<ScanSwitchClass>();
+        } else if (dialog == "ConfarmetionClass") {
+            // The main window's stop question for a running clone.
+            auto stop = std::make_unique<ConfarmetionClass>();
+            stop->InfoLbl->setText(QCoreApplication::translate("MainWindow", "Cloning can not be resumed from the current stage."));
+            stop->label->setText(QCoreApplication::translate("MainWindow", "Do you wish to abort the cloning?"));
+            w = std::move(stop);
+        } else if (dialog == "SelfTestNotSupported") {
+            w = std::make_unique<SelfTestNotSupported>();
+        } else if (dialog == "ShutDownWarning") {
+            w = std::make_unique<ShutDownWarning>();
+        } else if (dialog == "SmartWarning") {
+            w = std::make_unique<SmartWarning>();
         } else {
             w = std::make_unique<CloseWgt>();
         }
