@@ -51,6 +51,31 @@ QRect TextArea(const QLabel* label) {
 // The languages whose texts are long or tall, with their codes for the row names.
 const struct { int type; const char* code; } kLongTexts[] = {
     {LanguageEnglish, "EN"}, {LanguageGerman, "DE"}, {LanguageFrench, "FR"}, {LanguageJapanese, "JA"}, {LanguageHindi, "HI"}};
+
+template <typename Dialog>
+std::unique_ptr<QWidget> Make() { return std::make_unique<Dialog>(); }
+
+// The dialogs whose texts are checked, with the texts their owners fill in before showing them.
+const struct { const char* name; std::function<std::unique_ptr<QWidget>()> make; } kFitDialogs[] = {
+    {"CloneWarning", [] {
+         auto clone = std::make_unique<CloneWarning>();
+         clone->SourceNameLbl->setText(QCoreApplication::translate("MainWindow", "Source disk:     ") + "Torvane HD2000 Enterprise");
+         clone->DestinationNameLbl->setText(QCoreApplication::translate("MainWindow", "Destination disk:    ") + "Pellmark Portable 1TB");
+         return std::unique_ptr<QWidget>(std::move(clone));
+     }},
+    {"ConfarmetionClass", [] {  // the main window's question before it stops a clone
+         auto stop = std::make_unique<ConfarmetionClass>();
+         stop->InfoLbl->setText(QCoreApplication::translate("MainWindow", "Cloning can not be resumed from the current stage."));
+         stop->label->setText(QCoreApplication::translate("MainWindow", "Do you wish to abort the cloning?"));
+         return std::unique_ptr<QWidget>(std::move(stop));
+     }},
+    {"DestinitionWarning", Make<DestinitionWarning>},
+    {"ScanSwitchClass", Make<ScanSwitchClass>},
+    {"CloseWgt", Make<CloseWgt>},
+    {"SelfTestNotSupported", Make<SelfTestNotSupported>},
+    {"ShutDownWarning", Make<ShutDownWarning>},
+    {"SmartWarning", Make<SmartWarning>},
+};
 }  // namespace
 
 class DialogLanguagesTest : public QObject {
@@ -107,11 +132,10 @@ private slots:
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<int>("language");
         QTest::addColumn<float>("scale");
-        for (const char* dialog : {"CloneWarning", "DestinitionWarning", "ScanSwitchClass", "CloseWgt", "ConfarmetionClass",
-                                   "SelfTestNotSupported", "ShutDownWarning", "SmartWarning"})
+        for (const auto& d : kFitDialogs)
             for (const auto& l : kLongTexts)
                 for (float scale : LayoutScales())
-                    QTest::addRow("%s %s@%g", dialog, l.code, double(scale)) << dialog << l.type << scale;
+                    QTest::addRow("%s %s@%g", d.name, l.code, double(scale)) << d.name << l.type << scale;
     }
     void textsFit() {
         QFETCH(QString, dialog);
@@ -121,31 +145,8 @@ private slots:
         Switch(language);
         SubstituteInterfaceFonts(language);
         std::unique_ptr<QWidget> w;
-        if (dialog == "CloneWarning") {
-            auto clone = std::make_unique<CloneWarning>();
-            // The owner's lines, filled before showing: long disk names.
-            clone->SourceNameLbl->setText(QCoreApplication::translate("MainWindow", "Source disk:     ") + "Torvane HD2000 Enterprise");
-            clone->DestinationNameLbl->setText(QCoreApplication::translate("MainWindow", "Destination disk:    ") + "Pellmark Portable 1TB");
-            w = std::move(clone);
-        } else if (dialog == "DestinitionWarning") {
-            w = std::make_unique<DestinitionWarning>();
-        } else if (dialog == "ScanSwitchClass") {
-            w = std::make_unique<ScanSwitchClass>();
-        } else if (dialog == "ConfarmetionClass") {
-            // The main window's stop question for a running clone.
-            auto stop = std::make_unique<ConfarmetionClass>();
-            stop->InfoLbl->setText(QCoreApplication::translate("MainWindow", "Cloning can not be resumed from the current stage."));
-            stop->label->setText(QCoreApplication::translate("MainWindow", "Do you wish to abort the cloning?"));
-            w = std::move(stop);
-        } else if (dialog == "SelfTestNotSupported") {
-            w = std::make_unique<SelfTestNotSupported>();
-        } else if (dialog == "ShutDownWarning") {
-            w = std::make_unique<ShutDownWarning>();
-        } else if (dialog == "SmartWarning") {
-            w = std::make_unique<SmartWarning>();
-        } else {
-            w = std::make_unique<CloseWgt>();
-        }
+        for (const auto& d : kFitDialogs)
+            if (dialog == d.name) w = d.make();
         w->show();
         QVector<QRect> texts;
         for (QLabel* label : w->findChildren<QLabel*>()) {
