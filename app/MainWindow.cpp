@@ -158,8 +158,6 @@ void MainWindow::RepeatDisplayEnvironment() {
     }
 }
 
-void MainWindow::ApplyFirstLaunchDefaults() {}
-
 MainWindow::~MainWindow() = default;
 
 void MainWindow::ApplyLayout() { ApplyRows(this, LayoutTable); }
@@ -501,10 +499,6 @@ void MainWindow::PressStartPageButton() {
 void MainWindow::changeEvent(QEvent* event) { QMainWindow::changeEvent(event); }
 
 // Slots that the page, scan, clone, lifetime, settings, help and About work fills.
-void MainWindow::SavePDFReport() {}
-void MainWindow::TakeScreenshot() {}
-void MainWindow::OnSetSmartSettings() {}
-void MainWindow::OnShowSettings() {}
 void MainWindow::OnOpenHelp() { OpenHelpPage(); }
 
 // A new box for every request, application-modal, released when it is closed.

@@ -74,7 +74,8 @@ public:
     // Steps UiScale down while the window does not fit the primary screen's available area, and
     // gives the window the lowered scale's size.
     void FitMainWindowToScreen();
-    // The first-launch defaults of the settings (filled by the settings' saving and loading).
+    // At a first launch ("FirstTimeLaunch" reads false) the thresholds of ThresholdDefaults for
+    // the stored unit and the boot disk's kind are written; later starts keep what was saved.
     void ApplyFirstLaunchDefaults();
 
     // Page-show operations of the navigation: each shows its page and its bottom-bar buttons.
@@ -201,7 +202,11 @@ public slots:
     void OnActivatedDriveCombo(int index);
     void OnInitializeSmart();
     void OnInitialize();
+    // OK (and the hidden close button) of the Settings page: stores it, applies the tray switch,
+    // hides the page; a logon entry that cannot be written or removed is reported once.
     void OnSetSmartSettings();
+    // The menu's Settings entry: loads the page from the settings and shows it; refused while a
+    // scan, clone or self-test runs or the self-test panel is shown.
     void OnShowSettings();
     void OnSystemShutDown();
     void OnRefresh();

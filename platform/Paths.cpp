@@ -99,4 +99,6 @@ QString DataDir() {
     return dir;
 }
 
+QString DefaultLogPath() { return QDir::homePath() + QStringLiteral("/LogFile.txt"); }
+
 }  // namespace platform

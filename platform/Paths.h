@@ -27,6 +27,9 @@ QString UserTempRoot();
 // The per-user data folder for files the program keeps: $XDG_DATA_HOME/Varnel Kestrix.
 QString DataDir();
 
+// The log path the Settings page starts with: the user's home folder + "/LogFile.txt".
+QString DefaultLogPath();
+
 // Makes `path` a private folder (0700, owned by us, not a symlink). False when that cannot be had.
 bool EnsurePrivateDir(const QString& path);
 

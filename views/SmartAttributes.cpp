@@ -168,6 +168,10 @@ int TreeTemperature(int celsius, const QString& unit) {
     return unit == QLatin1String("F") ? celsius * 9 / 5 + 32 : celsius;
 }
 
+QString TreeTemperatureText(const QString& celsius, const QString& unit) {
+    return unit == QLatin1String("F") ? QString::number(TreeTemperature(DecimalOrZero(celsius), unit)) : celsius;
+}
+
 namespace {
 
 // Steps of the NVMe cleaning, first matching one applied; `withBareCelsius` includes the step for
@@ -199,7 +203,7 @@ QString NvmeCellText(const QString& entryName, const QString& value, const QStri
     else
         celsius.remove(QLatin1String("Celsius"));
     celsius = celsius.trimmed();
-    if (unit == QLatin1String("F")) return QString::number(TreeTemperature(DecimalOrZero(celsius), unit));
+    if (unit == QLatin1String("F")) return TreeTemperatureText(celsius, unit);
     if (unit == QLatin1String("C")) return celsius;
     return CleanNvmeValue(value);
 }
@@ -211,10 +215,7 @@ AttributeRow AtaAttributeRow(const AtaAttributeRecord& record, const QString& un
     row.HistoryKey = AtaHistoryKey(reported);
     row.HistoryValue = raw;
     const QString display = AtaDisplayName(reported, record.Id);
-    auto number = [&](const QString& text) {
-        const bool convert = IsTemperatureId(record.Id) && unit == QLatin1String("F");
-        return convert ? QString::number(TreeTemperature(DecimalOrZero(text), unit)) : text;
-    };
+    auto number = [&](const QString& text) { return IsTemperatureId(record.Id) ? TreeTemperatureText(text, unit) : text; };
     row.Cells << QString::number(record.Id) << display
               << AttributeStatusText(AttributeOk(record.Id, record.Value, record.Threshold, raw))
               << number(QString::number(record.Value)) << number(QString::number(record.Worst))

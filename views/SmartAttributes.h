@@ -48,6 +48,9 @@ bool RawValueIsRed(const QString& displayName, const QString& raw);
 
 // A Celsius number in the tree's unit: c * 9 / 5 + 32 for "F" (0 gives 32), else unchanged.
 int TreeTemperature(int celsius, const QString& unit);
+// A Celsius text in the tree's unit: for "F" read as a decimal int (0 when not a number) and
+// converted; unchanged for any other unit.
+QString TreeTemperatureText(const QString& celsius, const QString& unit);
 
 // The NVMe value as its cell shows it: "0x00" -> "0", "1,234 [632 GB]" -> "1234", "100%" -> "100",
 // "36 Celsius" -> "36", "1,234" -> "1234"; blanks trimmed.

@@ -1,5 +1,6 @@
 // Draws the main window on a machine file into PNG files, for looking at it: one picture per
-// page, one with the menu open and one of the Settings page, per language:
+// page, one with the menu open and two of the Settings page as its menu entry opens it (alone
+// and over the window), per language:
 //   mainwindow_shots <output folder> <VKXTranslation folder> <scale> [codes]
 // Run it under xvfb-run with a screen large enough for the scale (the open menu is a window of
 // its own, so that picture is taken of the screen). $VARNEL_MACHINE names the machine.
@@ -75,9 +76,12 @@ int main(int argc, char** argv) {
         });
         window->m_pMenuButton->showMenu();  // returns when the menu closes
 
-        window->m_pSettings->show();
+        // Opened as the menu's entry opens it: loaded from the settings, centred on the window.
+        window->OnShowSettings();
         Settle();
         window->m_pSettings->grab().save(out + QStringLiteral("/Settings") + suffix);
+        QApplication::primaryScreen()->grabWindow(0, 0, 0, window->width(), window->height())
+            .save(out + QStringLiteral("/MainWindow_Settings") + suffix);
         window->m_pSettings->hide();
         window->hide();
     });

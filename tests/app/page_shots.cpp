@@ -87,6 +87,9 @@ int main(int argc, char** argv) {
     VkInitResources();
     const QString out = shot.out;
     gApp.UiScale = shot.scale;
+    // As start-up sets them: the Settings page's language button with its menu.
+    gApp.LanguageMenuEnabled = true;
+    for (const LanguageEntry& e : kLanguages) gApp.LanguageAvailable.*e.available = true;
     ForEachShotLanguage(shot, [&](const LanguageEntry& language, const QString& suffix) {
         const bool japanese = language.settingsNumber == 5;
 

@@ -19,18 +19,10 @@
 
 namespace {
 
-void Settle(MainWindow& w) {
-    for (int i = 0; i < 200 && w.m_SmartThread.isRunning(); ++i) QTest::qWait(20);
-    for (int i = 0; i < 5; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(30);
-    }
-}
-
 void Choose(MainWindow& w, int row) {
     w.DriveCombobox->setCurrentIndex(row);
     emit w.DriveCombobox->activated(row);
-    Settle(w);
+    SettleShots(w);
 }
 
 }  // namespace
@@ -49,7 +41,7 @@ int main(int argc, char** argv) {
         auto* window = new MainWindow();
         window->move(0, 0);
         window->show();
-        Settle(*window);
+        SettleShots(*window);
         const int last = window->DriveCombobox->count() - 1;
         save(window, "Selection_DiskStatus");
         Choose(*window, last);
@@ -61,7 +53,7 @@ int main(int argc, char** argv) {
 
         emit window->m_pSmartStatusButton->OnPressPixmap();
         emit window->m_pSmartStatusButton->OnReleasePixmap();
-        Settle(*window);
+        SettleShots(*window);
         save(window, "Selection_SmartStatusLast");
         Choose(*window, 0);
         save(window, "Selection_SmartStatus");
@@ -75,7 +67,7 @@ int main(int argc, char** argv) {
         emit window->m_pScanDiskButton->OnReleasePixmap();
         ScanPageBusy = true;
         emit window->m_pCloneDiskButton->OnPressPixmap();  // asks before leaving
-        Settle(*window);
+        SettleShots(*window);
         QApplication::primaryScreen()->grabWindow(0, 0, 0, window->width(), window->height())
             .save(shot.out + QStringLiteral("/Selection_LeavePrompt") + suffix);
         emit window->m_pScanSwitch->NoButton->clicked();

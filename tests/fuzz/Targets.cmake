@@ -7,6 +7,8 @@ set(VK_FUZZ_TARGETS settings machine report toolreport partition ata)
 function(vk_fuzz_readers target source_dir)
   file(GLOB sources CONFIGURE_DEPENDS ${source_dir}/platform/*.cpp ${source_dir}/platform/*.h
        ${source_dir}/disk/*.cpp ${source_dir}/disk/*.h)
+  # The desktop's document opener reads no outside input and needs the GUI module.
+  list(FILTER sources EXCLUDE REGEX "/platform/Documents\\.(cpp|h)$")
   list(APPEND sources ${source_dir}/app/GlobalApp.cpp ${source_dir}/app/AppState.cpp ${source_dir}/app/SettingsStore.cpp
        ${source_dir}/app/GlobalApp.h)
   add_library(${target} STATIC ${sources})

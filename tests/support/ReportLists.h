@@ -13,6 +13,19 @@ struct ReportRow {
     uint32_t id = 0;
 };
 
+// One attribute record on its own (not in a list).
+inline AtaAttributeRecord AtaRecord(uint32_t id, const char* name, uint32_t value, uint32_t worst, uint32_t threshold,
+                                    const char* raw) {
+    AtaAttributeRecord r{};
+    r.Id = id;
+    std::strncpy(r.AttributeName, name, sizeof r.AttributeName - 1);
+    r.Value = value;
+    r.Worst = worst;
+    r.Threshold = threshold;
+    std::strncpy(r.RawValue, raw, sizeof r.RawValue - 1);
+    return r;
+}
+
 inline void SetAtaRows(const std::vector<ReportRow>& rows) {
     AtaAttributeList.Clear();
     for (const ReportRow& row : rows) {

@@ -1,6 +1,7 @@
 #include "UiTestSupport.h"
 
 #include "app/AppState.h"
+#include "app/Settings.h"
 #include "ui/CloseWgt.h"
 #include "ui/SmallMessageDlg.h"
 #include "ui/SmartWarning.h"
@@ -12,7 +13,8 @@ class FramelessDragTest : public QObject {
 private slots:
     void init() { SetLanguage(layout::EN); }
 
-    // Offset kind: a press within 26 × scale of the top drags; one pixel lower arms but does not move.
+    // Offset kind (a panel, a warning, the Settings page): a press within 26 × scale of the top
+    // drags; one pixel lower arms but does not move.
     void offsetBandEdge_data() {
         QTest::addColumn<float>("scale");
         QTest::addColumn<int>("lastInside");
@@ -26,7 +28,8 @@ private slots:
         gApp.UiScale = scale;
         CloseWgt panel;
         SmartWarning warning;
-        for (QWidget* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&warning)}) {
+        Settings settings;
+        for (QWidget* w : {static_cast<QWidget*>(&panel), static_cast<QWidget*>(&warning), static_cast<QWidget*>(&settings)}) {
             w->move(100, 100);
             w->show();
             QCOMPARE(Drag(w, QPoint(200, lastInside), QPoint(15, 7)), QPoint(15, 7));

@@ -59,7 +59,6 @@ private slots:
         gApp.LanguageMenuEnabled = true;
         LoadLanguageTranslators();
         page = new Settings;
-        page->CreateLanguageMenu();
     }
     void cleanupTestCase() { delete page; }
 

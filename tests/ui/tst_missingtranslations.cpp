@@ -27,7 +27,6 @@ private slots:
         for (const QTranslator& t : gApp.LanguageTranslators) QVERIFY(t.isEmpty());
 
         Settings page;
-        page.CreateLanguageMenu();
         // With the menu switched off the button is hidden; the actions still work.
         QVERIFY(page.m_pLanguageButton->isHidden());
         QVERIFY(!page.m_pLanguageButton->menu());

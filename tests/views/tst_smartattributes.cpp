@@ -14,18 +14,6 @@
 
 namespace {
 
-AtaAttributeRecord Ata(uint32_t id, const char* name, uint32_t value, uint32_t worst, uint32_t threshold,
-                       const char* raw) {
-    AtaAttributeRecord r{};
-    r.Id = id;
-    std::strncpy(r.AttributeName, name, sizeof r.AttributeName - 1);
-    r.Value = value;
-    r.Worst = worst;
-    r.Threshold = threshold;
-    std::strncpy(r.RawValue, raw, sizeof r.RawValue - 1);
-    return r;
-}
-
 void ParseFixture(const QString& file) {
     QTemporaryDir scratch;
     const QString copy = scratch.filePath(file);
@@ -60,7 +48,7 @@ private slots:
         QFETCH(QString, raw);
         QFETCH(bool, ok);
         QCOMPARE(AttributeOk(id, value, threshold, raw), ok);
-        QCOMPARE(AtaAttributeRow(Ata(id, "X", value, value, threshold, raw.toUtf8().constData()), QString()).Cells[2],
+        QCOMPARE(AtaAttributeRow(AtaRecord(id, "X", value, value, threshold, raw.toUtf8().constData()), QString()).Cells[2],
                  ok ? QStringLiteral("OK") : QStringLiteral("FAILED"));
     }
 
@@ -126,28 +114,28 @@ private slots:
 
     // ID 194 in Fahrenheit: every number converted, the history keeps the Celsius raw value.
     void ataTemperatureRow() {
-        AttributeRow row = AtaAttributeRow(Ata(194, "Temperature_Celsius", 36, 40, 0, "36"), QStringLiteral("F"));
+        AttributeRow row = AtaAttributeRow(AtaRecord(194, "Temperature_Celsius", 36, 40, 0, "36"), QStringLiteral("F"));
         QCOMPARE(row.Cells, QStringList({"194", "Temperature", "OK", "96", "104", "32", "96", "Temperature Celsius"}));
         QCOMPARE(row.HistoryValue, QStringLiteral("36"));
-        row = AtaAttributeRow(Ata(194, "Temperature_Celsius", 36, 40, 0, "36"), QStringLiteral("C"));
+        row = AtaAttributeRow(AtaRecord(194, "Temperature_Celsius", 36, 40, 0, "36"), QStringLiteral("C"));
         QCOMPARE(row.Cells.mid(3, 4), QStringList({"36", "40", "0", "36"}));
         // Other IDs are never converted.
-        row = AtaAttributeRow(Ata(190, "Airflow_Temperature_Cel", 64, 51, 45, "36"), QStringLiteral("F"));
+        row = AtaAttributeRow(AtaRecord(190, "Airflow_Temperature_Cel", 64, 51, 45, "36"), QStringLiteral("F"));
         QCOMPARE(row.Cells.mid(3, 4), QStringList({"64", "51", "45", "36"}));
     }
 
     // Red raw values follow the translated name: a translation without "Sector Count" stays black.
     void rawColour() {
-        QCOMPARE(AtaAttributeRow(Ata(5, "Reallocated_Sector_Ct", 100, 100, 10, "0"), {}).RawColour, kTreeTextColour);
-        QCOMPARE(AtaAttributeRow(Ata(5, "Reallocated_Sector_Ct", 100, 100, 10, "8"), {}).RawColour, kTreeRedColour);
-        QCOMPARE(AtaAttributeRow(Ata(197, "Current_Pending_Sector", 100, 100, 0, "3"), {}).RawColour, kTreeRedColour);
-        QCOMPARE(AtaAttributeRow(Ata(9, "Power_On_Hours", 90, 90, 0, "3"), {}).RawColour, kTreeTextColour);
+        QCOMPARE(AtaAttributeRow(AtaRecord(5, "Reallocated_Sector_Ct", 100, 100, 10, "0"), {}).RawColour, kTreeTextColour);
+        QCOMPARE(AtaAttributeRow(AtaRecord(5, "Reallocated_Sector_Ct", 100, 100, 10, "8"), {}).RawColour, kTreeRedColour);
+        QCOMPARE(AtaAttributeRow(AtaRecord(197, "Current_Pending_Sector", 100, 100, 0, "3"), {}).RawColour, kTreeRedColour);
+        QCOMPARE(AtaAttributeRow(AtaRecord(9, "Power_On_Hours", 90, 90, 0, "3"), {}).RawColour, kTreeTextColour);
         QVERIFY(!RawValueIsRed(QStringLiteral("Reallocated Sector Count"), QStringLiteral("x")));
         AttributeRow row;
         {
             const ScopedProgramLanguage german("DE");
             QVERIFY(german.IsLoaded());
-            row = AtaAttributeRow(Ata(5, "Reallocated_Sector_Ct", 100, 100, 10, "8"), {});
+            row = AtaAttributeRow(AtaRecord(5, "Reallocated_Sector_Ct", 100, 100, 10, "8"), {});
         }
         QVERIFY(row.Cells[1] != QLatin1String("Reallocated Sector Count"));
         QCOMPARE(row.RawColour, kTreeTextColour);

@@ -227,6 +227,198 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Aguarde. Atualizando o aplicativo...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>Não foi possível configurar o monitor da bandeja para iniciar no logon.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>Não foi possível impedir que o monitor da bandeja inicie no logon.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Não suportado</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; could not be saved. Check that the folder can be written to and has free space.</source>
+        <translation>Não foi possível salvar o relatório &quot;%1&quot;. Verifique se a pasta permite gravação e tem espaço livre.</translation>
+    </message>
+    <message>
+        <source>The image &quot;%1&quot; could not be saved. Check that the folder can be written to and has free space.</source>
+        <translation>Não foi possível salvar a imagem &quot;%1&quot;. Verifique se a pasta permite gravação e tem espaço livre.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Número do modelo:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de série:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versão do firmware:</translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation>Capacidade:</translation>
+    </message>
+    <message>
+        <source>Sector Size:</source>
+        <translation>Tamanho do setor:</translation>
+    </message>
+    <message>
+        <source>Local  Time:</source>
+        <translation>Hora local:</translation>
+    </message>
+    <message>
+        <source>Maximum Data Transfer Size:</source>
+        <translation>Tamanho máximo de transferência:</translation>
+    </message>
+    <message>
+        <source>SMART Status:</source>
+        <translation>Status SMART:</translation>
+    </message>
+    <message>
+        <source>Current Temperature:</source>
+        <translation>Temperatura atual:</translation>
+    </message>
+    <message>
+        <source>Performance:</source>
+        <translation>Desempenho:</translation>
+    </message>
+    <message>
+        <source>Health:</source>
+        <translation>Saúde:</translation>
+    </message>
+    <message>
+        <source>Make:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Rotation Rate:</source>
+        <translation>Velocidade de rotação:</translation>
+    </message>
+    <message>
+        <source>ATA Version:</source>
+        <translation>Versão ATA:</translation>
+    </message>
+    <message>
+        <source>SATA Version:</source>
+        <translation>Versão SATA:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>Nome do atributo</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Pior</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Limite</translation>
+    </message>
+    <message>
+        <source>Raw Value</source>
+        <translation>Valor bruto</translation>
+    </message>
+    <message>
+        <source>Short Self-test:</source>
+        <translation>Autoteste curto:</translation>
+    </message>
+    <message>
+        <source>Estimated Completion Time:</source>
+        <translation>Tempo estimado:</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Extended Self-test:</source>
+        <translation>Autoteste estendido:</translation>
+    </message>
+    <message>
+        <source>Last Run Self-test:</source>
+        <translation>Último autoteste executado:</translation>
+    </message>
+    <message>
+        <source>Last Self-Test Result:</source>
+        <translation>Resultado do último autoteste:</translation>
+    </message>
+    <message>
+        <source>The information contained in this report has been generated by the Varnel Kestrix profiling process.</source>
+        <translation>As informações deste relatório foram geradas pela análise do Varnel Kestrix.</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix is a product of Varnel Morrow.</source>
+        <translation>Varnel Kestrix é um produto da Varnel Morrow.</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Report</source>
+        <translation>Relatório S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Self Test Details:</source>
+        <translation>Detalhes do autoteste:</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Suportado</translation>
+    </message>
+    <message>
+        <source>Disk Information:</source>
+        <translation>Informações do disco:</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Details:</source>
+        <translation>Detalhes S.M.A.R.T.:</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Details</source>
+        <translation>Detalhes S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bom</translation>
+    </message>
+    <message>
+        <source>Bad</source>
+        <translation>Ruim</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Aprovado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Com falha</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +432,66 @@
     <message>
         <source>Languages</source>
         <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Verificar atualizações</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Ver a ajuda do Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Configurações</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>LOGS</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Tamanho máx. do log (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Mostrar temperatura em</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Temperatura de aviso</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Temp. de desligamento</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Mostrar status na bandeja</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Ativar alarme de temperatura</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Salvar arquivo de log</translation>
     </message>
 </context>
 <context>

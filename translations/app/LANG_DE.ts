@@ -227,6 +227,198 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Bitte warten. Die Anwendung wird aktualisiert...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>Die Taskleistenüberwachung konnte nicht für den Start bei der Anmeldung eingerichtet werden.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>Der Start der Taskleistenüberwachung bei der Anmeldung konnte nicht verhindert werden.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>Nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; could not be saved. Check that the folder can be written to and has free space.</source>
+        <translation>Der Bericht „%1“ konnte nicht gespeichert werden. Prüfen Sie, ob der Ordner beschreibbar ist und genügend freien Speicher hat.</translation>
+    </message>
+    <message>
+        <source>The image &quot;%1&quot; could not be saved. Check that the folder can be written to and has free space.</source>
+        <translation>Das Bild „%1“ konnte nicht gespeichert werden. Prüfen Sie, ob der Ordner beschreibbar ist und genügend freien Speicher hat.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Modellnummer:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Seriennummer:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Firmware-Version:</translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation>Kapazität:</translation>
+    </message>
+    <message>
+        <source>Sector Size:</source>
+        <translation>Sektorgröße:</translation>
+    </message>
+    <message>
+        <source>Local  Time:</source>
+        <translation>Ortszeit:</translation>
+    </message>
+    <message>
+        <source>Maximum Data Transfer Size:</source>
+        <translation>Maximale Datenübertragungsgröße:</translation>
+    </message>
+    <message>
+        <source>SMART Status:</source>
+        <translation>SMART-Status:</translation>
+    </message>
+    <message>
+        <source>Current Temperature:</source>
+        <translation>Aktuelle Temperatur:</translation>
+    </message>
+    <message>
+        <source>Performance:</source>
+        <translation>Leistung:</translation>
+    </message>
+    <message>
+        <source>Health:</source>
+        <translation>Zustand:</translation>
+    </message>
+    <message>
+        <source>Make:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Rotation Rate:</source>
+        <translation>Drehzahl:</translation>
+    </message>
+    <message>
+        <source>ATA Version:</source>
+        <translation>ATA-Version:</translation>
+    </message>
+    <message>
+        <source>SATA Version:</source>
+        <translation>SATA-Version:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>Attributname</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Grenzwert</translation>
+    </message>
+    <message>
+        <source>Raw Value</source>
+        <translation>Rohwert</translation>
+    </message>
+    <message>
+        <source>Short Self-test:</source>
+        <translation>Kurzer Selbsttest:</translation>
+    </message>
+    <message>
+        <source>Estimated Completion Time:</source>
+        <translation>Geschätzte Dauer:</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Extended Self-test:</source>
+        <translation>Erweiterter Selbsttest:</translation>
+    </message>
+    <message>
+        <source>Last Run Self-test:</source>
+        <translation>Zuletzt ausgeführter Selbsttest:</translation>
+    </message>
+    <message>
+        <source>Last Self-Test Result:</source>
+        <translation>Ergebnis des letzten Selbsttests:</translation>
+    </message>
+    <message>
+        <source>The information contained in this report has been generated by the Varnel Kestrix profiling process.</source>
+        <translation>Die Angaben in diesem Bericht wurden vom Prüfverfahren von Varnel Kestrix erstellt.</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix is a product of Varnel Morrow.</source>
+        <translation>Varnel Kestrix ist ein Produkt von Varnel Morrow.</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Report</source>
+        <translation>S.M.A.R.T.-Bericht</translation>
+    </message>
+    <message>
+        <source>Self Test Details:</source>
+        <translation>Selbsttest-Details:</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Unterstützt</translation>
+    </message>
+    <message>
+        <source>Disk Information:</source>
+        <translation>Datenträgerinformationen:</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Details:</source>
+        <translation>S.M.A.R.T.-Details:</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Details</source>
+        <translation>S.M.A.R.T.-Details</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Gut</translation>
+    </message>
+    <message>
+        <source>Bad</source>
+        <translation>Schlecht</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Bestanden</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlerhaft</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +432,66 @@
     <message>
         <source>Languages</source>
         <translation>Sprachen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Hilfe zu Varnel Kestrix anzeigen</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Einstellungen</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>PROTOKOLLE</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Max. Protokollgröße (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Temperatur anzeigen in</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Warntemperatur</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Abschalttemperatur</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Status im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Temperaturalarm aktivieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Protokolldatei speichern</translation>
     </message>
 </context>
 <context>

@@ -227,6 +227,198 @@
         <source>Please wait. Application Refreshing...</source>
         <translation>Espere, por favor. Actualizando la aplicación...</translation>
     </message>
+    <message>
+        <source>The tray monitor could not be set to start at logon.</source>
+        <translation>No se pudo configurar el monitor de la bandeja para que se inicie al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The tray monitor could not be kept from starting at logon.</source>
+        <translation>No se pudo impedir que el monitor de la bandeja se inicie al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Not Supported</source>
+        <translation>No compatible</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>The report &quot;%1&quot; could not be saved. Check that the folder can be written to and has free space.</source>
+        <translation>No se pudo guardar el informe &quot;%1&quot;. Compruebe que se puede escribir en la carpeta y que tiene espacio libre.</translation>
+    </message>
+    <message>
+        <source>The image &quot;%1&quot; could not be saved. Check that the folder can be written to and has free space.</source>
+        <translation>No se pudo guardar la imagen &quot;%1&quot;. Compruebe que se puede escribir en la carpeta y que tiene espacio libre.</translation>
+    </message>
+    <message>
+        <source>Model Number:</source>
+        <translation>Número de modelo:</translation>
+    </message>
+    <message>
+        <source>Serial Number:</source>
+        <translation>Número de serie:</translation>
+    </message>
+    <message>
+        <source>Firmware Version:</source>
+        <translation>Versión de firmware:</translation>
+    </message>
+    <message>
+        <source>Capacity:</source>
+        <translation>Capacidad:</translation>
+    </message>
+    <message>
+        <source>Sector Size:</source>
+        <translation>Tamaño de sector:</translation>
+    </message>
+    <message>
+        <source>Local  Time:</source>
+        <translation>Hora local:</translation>
+    </message>
+    <message>
+        <source>Maximum Data Transfer Size:</source>
+        <translation>Tamaño máximo de transferencia:</translation>
+    </message>
+    <message>
+        <source>SMART Status:</source>
+        <translation>Estado SMART:</translation>
+    </message>
+    <message>
+        <source>Current Temperature:</source>
+        <translation>Temperatura actual:</translation>
+    </message>
+    <message>
+        <source>Performance:</source>
+        <translation>Rendimiento:</translation>
+    </message>
+    <message>
+        <source>Health:</source>
+        <translation>Estado de salud:</translation>
+    </message>
+    <message>
+        <source>Make:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Rotation Rate:</source>
+        <translation>Velocidad de rotación:</translation>
+    </message>
+    <message>
+        <source>ATA Version:</source>
+        <translation>Versión ATA:</translation>
+    </message>
+    <message>
+        <source>SATA Version:</source>
+        <translation>Versión SATA:</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Attribute Name</source>
+        <translation>Nombre del atributo</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Worst</source>
+        <translation>Peor</translation>
+    </message>
+    <message>
+        <source>Threshold</source>
+        <translation>Umbral</translation>
+    </message>
+    <message>
+        <source>Raw Value</source>
+        <translation>Valor sin procesar</translation>
+    </message>
+    <message>
+        <source>Short Self-test:</source>
+        <translation>Autoprueba corta:</translation>
+    </message>
+    <message>
+        <source>Estimated Completion Time:</source>
+        <translation>Duración estimada:</translation>
+    </message>
+    <message>
+        <source>NA</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>Extended Self-test:</source>
+        <translation>Autoprueba extendida:</translation>
+    </message>
+    <message>
+        <source>Last Run Self-test:</source>
+        <translation>Última autoprueba realizada:</translation>
+    </message>
+    <message>
+        <source>Last Self-Test Result:</source>
+        <translation>Resultado de la última autoprueba:</translation>
+    </message>
+    <message>
+        <source>The information contained in this report has been generated by the Varnel Kestrix profiling process.</source>
+        <translation>La información de este informe ha sido generada por el análisis de Varnel Kestrix.</translation>
+    </message>
+    <message>
+        <source>Varnel Kestrix is a product of Varnel Morrow.</source>
+        <translation>Varnel Kestrix es un producto de Varnel Morrow.</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Report</source>
+        <translation>Informe S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Self Test Details:</source>
+        <translation>Detalles de las autopruebas:</translation>
+    </message>
+    <message>
+        <source>Supported</source>
+        <translation>Compatible</translation>
+    </message>
+    <message>
+        <source>Disk Information:</source>
+        <translation>Información del disco:</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Details:</source>
+        <translation>Detalles S.M.A.R.T.:</translation>
+    </message>
+    <message>
+        <source>S.M.A.R.T. Details</source>
+        <translation>Detalles S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <source>Good</source>
+        <translation>Bueno</translation>
+    </message>
+    <message>
+        <source>Bad</source>
+        <translation>Malo</translation>
+    </message>
+    <message>
+        <source>Passed</source>
+        <translation>Superado</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Con errores</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Correcto</translation>
+    </message>
 </context>
 <context>
     <name>QWaitClass</name>
@@ -240,6 +432,66 @@
     <message>
         <source>Languages</source>
         <translation>Idiomas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Check for Updates</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>View Varnel Kestrix help document</source>
+        <translation>Ver la ayuda de Varnel Kestrix</translation>
+    </message>
+    <message>
+        <source>  Settings</source>
+        <translation>  Configuración</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>LOGS</source>
+        <translation>REGISTROS</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Max log size (KB)</source>
+        <translation>Tamaño máx. del registro (KB)</translation>
+    </message>
+    <message>
+        <source>Show Temperature in</source>
+        <translation>Mostrar temperatura en</translation>
+    </message>
+    <message>
+        <source>Warning Temperature</source>
+        <translation>Temperatura de aviso</translation>
+    </message>
+    <message>
+        <source>Shutdown Temperature</source>
+        <translation>Temperatura de apagado</translation>
+    </message>
+    <message>
+        <source>Show status in tray</source>
+        <translation>Mostrar estado en la bandeja</translation>
+    </message>
+    <message>
+        <source>Enable Temperature Alarm</source>
+        <translation>Activar alarma de temperatura</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Save log file</source>
+        <translation>Guardar archivo de registro</translation>
     </message>
 </context>
 <context>
