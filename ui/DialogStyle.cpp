@@ -1,5 +1,6 @@
 #include "ui/DialogStyle.h"
 
+#include "app/GlobalApp.h"
 #include "ui/UiScale.h"
 
 #include <QFrame>
@@ -143,8 +144,10 @@ void FlowTextColumn(const std::vector<QLabel*>& column, int bottom) {
         table.push_back(label->geometry());
         designed.push_back(DesignedFontOf(label));
     }
+    const bool largerFonts = !column.empty() && column.front()->logicalDpiY() / 96.0 > gApp.UiScale + 0.01;
     for (int step = 0;; ++step) {
         bool smallest = true;
+        bool changed = false;  // a label above left its table geometry
         int textBottom = std::numeric_limits<int>::min();
         for (size_t i = 0; i < column.size(); ++i) {
             QLabel* label = column[i];
@@ -161,12 +164,15 @@ void FlowTextColumn(const std::vector<QLabel*>& column, int bottom) {
             const int needed = TextHeight(label, r.width());
             if (needed == 0) continue;
             if (needed > r.height()) r.setHeight(needed);
-            // Where the label puts its text; moved down only as far as the text above reaches.
+            // Where the label puts its text; moved down only as far as the text above reaches, when
+            // that label grew or moved or the fonts are larger than the layout's scale (at matched
+            // scales the table's own slight overlaps of line spacing stay as designed).
             const Qt::Alignment v = label->alignment() & Qt::AlignVertical_Mask;
             const int textTop = v & Qt::AlignTop      ? r.top()
                                 : v & Qt::AlignBottom ? r.top() + r.height() - needed
                                                       : r.top() + (r.height() - needed) / 2;
-            if (textTop < textBottom) r.translate(0, textBottom - textTop);
+            if ((changed || largerFonts) && textTop < textBottom) r.translate(0, textBottom - textTop);
+            changed = changed || r != table[i];
             label->setFixedSize(r.size());
             label->move(r.topLeft());
             textBottom = r.top() + (textTop - table[i].top()) + needed;

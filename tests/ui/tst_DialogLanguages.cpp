@@ -54,27 +54,33 @@ const struct { int type; const char* code; } kLongTexts[] = {
 
 template <typename Dialog>
 std::unique_ptr<QWidget> Make() { return std::make_unique<Dialog>(); }
+template <typename Dialog>
+void Relayout(QWidget* w) { static_cast<Dialog*>(w)->ApplyLayout(); }
 
 // The dialogs whose texts are checked, with the texts their owners fill in before showing them.
-const struct { const char* name; std::function<std::unique_ptr<QWidget>()> make; } kFitDialogs[] = {
+const struct {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>()> make;
+    void (*relayout)(QWidget*);
+} kFitDialogs[] = {
     {"CloneWarning", [] {
          auto clone = std::make_unique<CloneWarning>();
          clone->SourceNameLbl->setText(QCoreApplication::translate("MainWindow", "Source disk:     ") + "Torvane HD2000 Enterprise");
          clone->DestinationNameLbl->setText(QCoreApplication::translate("MainWindow", "Destination disk:    ") + "Pellmark Portable 1TB");
          return std::unique_ptr<QWidget>(std::move(clone));
-     }},
+     }, Relayout<CloneWarning>},
     {"ConfarmetionClass", [] {  // the main window's question before it stops a clone
          auto stop = std::make_unique<ConfarmetionClass>();
          stop->InfoLbl->setText(QCoreApplication::translate("MainWindow", "Cloning can not be resumed from the current stage."));
          stop->label->setText(QCoreApplication::translate("MainWindow", "Do you wish to abort the cloning?"));
          return std::unique_ptr<QWidget>(std::move(stop));
-     }},
-    {"DestinitionWarning", Make<DestinitionWarning>},
-    {"ScanSwitchClass", Make<ScanSwitchClass>},
-    {"CloseWgt", Make<CloseWgt>},
-    {"SelfTestNotSupported", Make<SelfTestNotSupported>},
-    {"ShutDownWarning", Make<ShutDownWarning>},
-    {"SmartWarning", Make<SmartWarning>},
+     }, Relayout<ConfarmetionClass>},
+    {"DestinitionWarning", Make<DestinitionWarning>, Relayout<DestinitionWarning>},
+    {"ScanSwitchClass", Make<ScanSwitchClass>, Relayout<ScanSwitchClass>},
+    {"CloseWgt", Make<CloseWgt>, Relayout<CloseWgt>},
+    {"SelfTestNotSupported", Make<SelfTestNotSupported>, Relayout<SelfTestNotSupported>},
+    {"ShutDownWarning", Make<ShutDownWarning>, Relayout<ShutDownWarning>},
+    {"SmartWarning", Make<SmartWarning>, Relayout<SmartWarning>},
 };
 }  // namespace
 
@@ -189,6 +195,83 @@ private slots:
             QFont larger = font;
             larger.setPointSize(font.pointSize() + 1);
             QVERIFY(!fits(larger));  // no smaller than it must be
+        }
+    }
+
+    // At the scale the fonts follow, in every language and with the owners' texts, every widget
+    // keeps its table geometry (the one it has without texts), but for a label whose text needs
+    // more height than its table gives.
+    void matchedScaleKeepsTheTable_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<int>("language");
+        for (const auto& d : kFitDialogs)
+            for (int l = 0; l < LanguageCount; ++l) QTest::addRow("%s %s", d.name, kLanguages[l].code) << d.name << l;
+    }
+    void matchedScaleKeepsTheTable() {
+        QFETCH(QString, dialog);
+        QFETCH(int, language);
+        const float scale = FontScale();
+        if (scale != 1.0f && scale != 1.25f && scale != 1.5f) QSKIP("the fonts follow no layout scale");
+        gApp.UiScale = scale;
+        Switch(language);
+        SubstituteInterfaceFonts(language);
+        for (const auto& d : kFitDialogs) {
+            if (dialog != d.name) continue;
+            std::unique_ptr<QWidget> w = d.make();
+            w->show();
+            const QList<QWidget*> widgets = w->findChildren<QWidget*>();
+            QVector<QRect> shown;
+            QHash<QLabel*, QString> texts;
+            for (QWidget* child : widgets) shown << child->geometry();
+            for (QLabel* label : w->findChildren<QLabel*>()) texts[label] = label->text();
+            w->hide();
+            for (QLabel* label : w->findChildren<QLabel*>()) label->clear();
+            d.relayout(w.get());
+            for (int i = 0; i < widgets.size(); ++i) {
+                const QRect table = widgets[i]->geometry();
+                if (shown[i] == table) continue;
+                QLabel* label = qobject_cast<QLabel*>(widgets[i]);
+                QVERIFY2(label, qPrintable(widgets[i]->objectName()));
+                label->setText(texts[label]);
+                label->setMinimumSize(0, 0);
+                const int needed = label->wordWrap() ? label->heightForWidth(table.width()) : label->sizeHint().height();
+                QVERIFY2(needed > table.height() && shown[i].topLeft() == table.topLeft() && shown[i].height() == needed,
+                         qPrintable(label->objectName() + " left its table geometry"));
+            }
+        }
+    }
+
+    // Switching back and forth re-fits from the fonts the code gave: after five switches every
+    // widget has the fonts and geometry of one built in the language it ends in.
+    void switchesRefitFromTheGivenFonts_data() {
+        QTest::addColumn<QString>("dialog");
+        for (const auto& d : kFitDialogs) QTest::newRow(d.name) << d.name;
+    }
+    void switchesRefitFromTheGivenFonts() {
+        QFETCH(QString, dialog);
+        gApp.UiScale = LayoutScales().first();
+        for (const auto& d : kFitDialogs) {
+            if (dialog != d.name) continue;
+            Switch(LanguageGerman);
+            std::unique_ptr<QWidget> switched = d.make();
+            for (int i = 0; i < 5; ++i) {
+                Switch(i % 2 ? LanguageGerman : LanguageJapanese);
+                switched->show();
+                switched->hide();
+            }
+            std::unique_ptr<QWidget> fresh = d.make();  // German, as the last switch
+            const QList<QWidget*> a = switched->findChildren<QWidget*>(), b = fresh->findChildren<QWidget*>();
+            for (QLabel* label : fresh->findChildren<QLabel*>())  // the owner fills its lines again
+                switched->findChild<QLabel*>(label->objectName())->setText(label->text());
+            for (auto* w : {switched.get(), fresh.get()}) {
+                w->show();
+                w->hide();
+            }
+            QCOMPARE(a.size(), b.size());
+            for (int i = 0; i < a.size(); ++i) {
+                QVERIFY2(a[i]->font() == b[i]->font(), qPrintable(a[i]->objectName()));
+                QVERIFY2(a[i]->geometry() == b[i]->geometry(), qPrintable(a[i]->objectName()));
+            }
         }
     }
 
