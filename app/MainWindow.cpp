@@ -223,6 +223,7 @@ void MainWindow::CreateNavigationButtons() {
     QPalette text;
     SetInAllGroups(text, QPalette::WindowText, QColor(57, 57, 57));
     const int width = IsJapanese() ? 280 : 172;
+    std::vector<QPushButton*> column;
     for (const NavigationButton& nav : kNavigation) {
         MyButton* button = new MyButton(tr(nav.text), this);
         this->*nav.member = button;
@@ -239,7 +240,10 @@ void MainWindow::CreateNavigationButtons() {
         button->setFocusPolicy(Qt::NoFocus);
         button->setToolTip(tr(nav.tooltip));
         if (selected) button->setPalette(text);
+        if (!tier.isEmpty()) column.push_back(button);
     }
+    // The captions stay whole inside their fixed pictures, whatever the fonts' scale.
+    DialogStyle::FitButtonFonts(column);
 }
 
 void MainWindow::CreatePages() {

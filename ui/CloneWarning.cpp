@@ -32,9 +32,22 @@ CloneWarning::CloneWarning(QWidget* parent) : OffsetDragWindow<QDialog>(parent) 
     WarningLook::Window(this, tr("Varnel Kestrix"));
     ApplyDialogStyle();
     DialogStyle::FitFont(WarningLbl, QFont(QStringLiteral("Segoe UI SemiBold"), 24));
+    FitTexts();
 }
 
-void CloneWarning::ApplyLayout() { ApplyRows(this, kLayout); }
+void CloneWarning::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    FitTexts();
+}
+
+void CloneWarning::FitTexts() {
+    DialogStyle::FlowTextColumn({SourceNameLbl, DestinationNameLbl, WarningTxtLbl, WarningTxtLbl_2}, StartButton->y());
+}
+
+void CloneWarning::showEvent(QShowEvent* event) {
+    ApplyLayout();  // the owner has filled the disk lines
+    QDialog::showEvent(event);
+}
 
 void CloneWarning::SetTexts() {
     CenterTitleLabel->setText(tr("Clone Disk"));

@@ -15,7 +15,10 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetTexts();
+    // The text lines take the height their texts need, one below the other, above the buttons.
+    void FitTexts();
 };

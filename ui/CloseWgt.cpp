@@ -1,5 +1,6 @@
 #include "ui/CloseWgt.h"
 
+#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/PanelLook.h"
 
@@ -29,9 +30,15 @@ CloseWgt::CloseWgt(QWidget* parent) : OffsetDragWindow<QWidget>(parent) {
     PanelLook::PictureAndSize(this, InageLbl, PanelLook::Picture::Question);
     PanelLook::Button(YesButton);
     PanelLook::Button(NoButton);
+    FitTexts();
 }
 
-void CloseWgt::ApplyLayout() { ApplyRows(this, kLayout); }
+void CloseWgt::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    FitTexts();
+}
+
+void CloseWgt::FitTexts() { DialogStyle::FitFont(label); }
 
 void CloseWgt::SetTexts() {
     HeaderLabel->setText(tr("Exit"));

@@ -16,4 +16,6 @@ protected:
 
 private:
     void SetTexts();
+    // The question, one line that does not wrap, sized to its label.
+    void FitTexts();
 };

@@ -1,5 +1,6 @@
 #include "ui/ConfarmetionClass.h"
 
+#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/PanelLook.h"
 
@@ -35,7 +36,15 @@ ConfarmetionClass::ConfarmetionClass(QWidget* parent) : OffsetDragWindow<QWidget
     PanelLook::Button(NoButton);
 }
 
-void ConfarmetionClass::ApplyLayout() { ApplyRows(this, kLayout); }
+void ConfarmetionClass::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    DialogStyle::FlowTextColumn({InfoLbl, label}, YesButton->y());
+}
+
+void ConfarmetionClass::showEvent(QShowEvent* event) {
+    ApplyLayout();  // the owner has set both lines
+    QWidget::showEvent(event);
+}
 
 void ConfarmetionClass::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {

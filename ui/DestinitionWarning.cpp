@@ -1,5 +1,6 @@
 #include "ui/DestinitionWarning.h"
 
+#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/WarningLook.h"
 
@@ -28,9 +29,17 @@ DestinitionWarning::DestinitionWarning(QWidget* parent) : OffsetDragWindow<QDial
     ApplyLayout();
     WarningLook::Window(this, tr("Varnel Kestrix"));
     ApplyDialogStyle();
+    FitTexts();
 }
 
-void DestinitionWarning::ApplyLayout() { ApplyRows(this, kLayout); }
+void DestinitionWarning::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    FitTexts();
+}
+
+void DestinitionWarning::FitTexts() {
+    DialogStyle::FlowTextColumn({WarningTxtLbl, WarningTxtLbl_2}, CloseButton->y());
+}
 
 void DestinitionWarning::SetTexts() {
     CenterTitleLabel->setText(tr("Clone Disk"));

@@ -17,4 +17,6 @@ protected:
 
 private:
     void SetTexts();
+    // Both lines one below the other above the button; line 2, which does not wrap, within its width.
+    void FitTexts();
 };

@@ -1,5 +1,6 @@
 #include "ui/QRoundProgressBar.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -129,8 +130,23 @@ void QRoundProgressBar::paintInnerDisc(QPainter& p, const QRectF& inner) {
     p.setPen(QPen(Qt::white, 0, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
 }
 
+bool QRoundProgressBar::FitsInCircle(const QSizeF& size, double diameter) {
+    const double w = size.width() / 2, h = size.height() / 2, r = diameter / 2;
+    return w * w + h * h <= r * r;
+}
+
+QFont QRoundProgressBar::valueTextFont(const QRectF& inner) const {
+    // The gauge keeps its unscaled size while the fonts follow the display scale.
+    QFont font(QStringLiteral("Segoe UI"), 14);
+    const QString longest = formatValueText(m_Maximum);
+    while (font.pointSize() > 6 &&
+           !FitsInCircle(QFontMetricsF(font).boundingRect(inner, Qt::AlignCenter, longest).size(), inner.width()))
+        font.setPointSize(font.pointSize() - 1);
+    return font;
+}
+
 void QRoundProgressBar::paintValueText(QPainter& p, const QRectF& inner, double value) {
-    p.setFont(QFont(QStringLiteral("Segoe UI"), 14));
+    p.setFont(valueTextFont(inner));
     p.setPen(kText);
     p.drawText(inner, Qt::AlignCenter, formatValueText(value));
 }

@@ -36,6 +36,12 @@ protected:
     virtual QString formatValueText(double value) const;
     virtual void onFormatChanged();
 
+    // The centre text's font: "Segoe UI" 14, stepped down a point (to 6 at the least) while the
+    // longest text, the one at the maximum, would reach outside the inner disc of `innerRect`.
+    QFont valueTextFont(const QRectF& innerRect) const;
+    // Whether a centred block of `size` stands inside the circle of `diameter`.
+    static bool FitsInCircle(const QSizeF& size, double diameter);
+
 private:
     // Share of the range done, in percent; 0 for an empty range instead of a division by zero.
     double Percent(double value) const;

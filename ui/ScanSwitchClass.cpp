@@ -1,5 +1,6 @@
 #include "ui/ScanSwitchClass.h"
 
+#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/PanelLook.h"
 
@@ -32,9 +33,15 @@ ScanSwitchClass::ScanSwitchClass(QWidget* parent) : OffsetDragWindow<QWidget>(pa
     PanelLook::PictureAndSize(this, label_2, PanelLook::Picture::Question);
     PanelLook::Button(YesButton);
     PanelLook::Button(NoButton);
+    FitTexts();
 }
 
-void ScanSwitchClass::ApplyLayout() { ApplyRows(this, kLayout); }
+void ScanSwitchClass::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    FitTexts();
+}
+
+void ScanSwitchClass::FitTexts() { DialogStyle::FlowTextColumn({InfoLbl, label}, YesButton->y()); }
 
 void ScanSwitchClass::SetTexts() {
     HeaderLabel->setText(tr("Scan Disk"));

@@ -16,4 +16,6 @@ protected:
 
 private:
     void SetTexts();
+    // Both lines one below the other, each as high as its text, above the buttons.
+    void FitTexts();
 };

@@ -1,5 +1,6 @@
 #include "ui/SelfTestNotSupported.h"
 
+#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/WarningLook.h"
 
@@ -24,9 +25,13 @@ SelfTestNotSupported::SelfTestNotSupported(QWidget* parent) : OffsetDragWindow<Q
     ApplyLayout();
     WarningLook::Window(this, tr("Varnel Kestrix"));
     ApplyDialogStyle();
+    ApplyLayout();  // once more, with the fonts and texts set
 }
 
-void SelfTestNotSupported::ApplyLayout() { ApplyRows(this, kLayout); }
+void SelfTestNotSupported::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    DialogStyle::FlowTextColumn({WarningTxtLbl, WarningTxtLbl_2}, CloseButton->y());
+}
 
 void SelfTestNotSupported::SetTexts() {
     CenterTitleLabel->setText(tr("Drive Test"));

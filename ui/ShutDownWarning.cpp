@@ -2,6 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "platform/SettingsFile.h"
+#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/TemperatureWarningLook.h"
 
@@ -40,6 +41,7 @@ ShutDownWarning::ShutDownWarning(QWidget* parent) : OffsetDragWindow<QDialog>(pa
     ApplyLayout();
     ApplyDialogStyle();
     TemperatureWarningLook::FitWarningWord(parts);
+    ApplyLayout();  // once more, with the fonts and texts set
     connect(OkButton, &QPushButton::clicked, this, &ShutDownWarning::OnOk);
     connect(ShutDownButton, &QPushButton::clicked, this, [this] {
         if (m_ShutDownAction) m_ShutDownAction();
@@ -47,7 +49,10 @@ ShutDownWarning::ShutDownWarning(QWidget* parent) : OffsetDragWindow<QDialog>(pa
     hide();
 }
 
-void ShutDownWarning::ApplyLayout() { ApplyRows(this, kLayout); }
+void ShutDownWarning::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    DialogStyle::FlowTextColumn({WarningTxtLbl, WarningBigLbl}, OkButton->y());
+}
 
 void ShutDownWarning::ApplyDialogStyle() {
     TemperatureWarningLook::Style({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,

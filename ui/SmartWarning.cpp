@@ -2,6 +2,7 @@
 
 #include "app/GlobalApp.h"
 #include "platform/SettingsFile.h"
+#include "ui/DialogStyle.h"
 #include "ui/LayoutRows.h"
 #include "ui/TemperatureWarningLook.h"
 
@@ -39,12 +40,16 @@ SmartWarning::SmartWarning(QWidget* parent) : OffsetDragWindow<QDialog>(parent) 
     ApplyLayout();
     ApplyDialogStyle();
     TemperatureWarningLook::FitWarningWord(parts);
+    ApplyLayout();  // once more, with the fonts and texts set
     connect(OkButton, &QPushButton::clicked, this, &SmartWarning::OnOk);
     connect(DontShowButton, &QPushButton::clicked, this, &SmartWarning::OnDontShowClicked);
     hide();
 }
 
-void SmartWarning::ApplyLayout() { ApplyRows(this, kLayout); }
+void SmartWarning::ApplyLayout() {
+    ApplyRows(this, kLayout);
+    DialogStyle::FlowTextColumn({WarningTxtLbl, WarningBigLbl}, OkButton->y());
+}
 
 void SmartWarning::ApplyDialogStyle() {
     TemperatureWarningLook::Style({this, MainFrame, CenterTitleLabel, MediaNameLbl, WarningLbl, WarningTxtLbl,

@@ -5,14 +5,18 @@
 #include "app/AppState.h"
 #include "app/MainWindow.h"
 #include "platform/SettingsFile.h"
+#include "tests/support/FontScale.h"
 #include "tests/support/MachineFixture.h"
+#include "tests/support/ProgramLanguage.h"
 #include "tests/support/TrayStub.h"
 #include "tools/CloneDisk.h"
 #include "tools/ScanDisk.h"
 #include "tools/ScanState.h"
 #include "ui/CloseWgt.h"
 #include "ui/ConfarmetionClass.h"
+#include "ui/Fonts.h"
 #include "ui/InfoDialogClass.h"
+#include "ui/Languages.h"
 #include "ui/MyButton.h"
 #include "ui/ScanSwitchClass.h"
 #include "views/DiskPartition.h"
@@ -160,6 +164,33 @@ private slots:
         QCOMPARE(w->m_pBackButton->styleSheet(), back + kBlue);
         emit w->m_pBackButton->OnReleasePixmap1();
         QCOMPARE(w->m_pBackButton->styleSheet(), back + kBlack);
+    }
+
+    // Each page button's caption stands whole inside its fixed picture, the five in one font, for
+    // the layout scales these fonts may meet (run again with the fonts at 144 DPI).
+    void captionsFit_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<float>("scale");
+        const struct { int type; const char* code; } languages[] = {
+            {LanguageEnglish, "EN"}, {LanguageGerman, "DE"}, {LanguageFrench, "FR"}, {LanguageJapanese, "JA"}, {LanguageHindi, "HI"}};
+        for (const auto& l : languages)
+            for (float scale : LayoutScales()) QTest::addRow("%s@%g", l.code, double(scale)) << l.type << scale;
+    }
+    void captionsFit() {
+        QFETCH(int, language);
+        QFETCH(float, scale);
+        ScopedProgramLanguage texts(kLanguages[language].code);
+        QVERIFY(texts.IsLoaded());
+        SetUiLanguage(language);
+        SubstituteInterfaceFonts(language);
+        auto w = Build(scale);
+        SetUiLanguage(LanguageEnglish);
+        QVERIFY(w);
+        for (int page = 0; page < 5; ++page) {
+            const MyButton* button = Button(*w, page);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+            QCOMPARE(button->font().pointSize(), Button(*w, 0)->font().pointSize());
+        }
     }
 
     // A press selects, restyles and shows its page; its release lets the other buttons go.

@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
     const QString out = shot.out;
     ForEachShotLanguage(shot, [&](const LanguageEntry&, const QString& suffix) {
         {
-            gApp.UiScale = shot.scale;
+            // $VK_SHOT_LAYOUT_SCALE: the scale the main window lowered the layouts to, below the fonts' scale.
+            const QByteArray lowered = qgetenv("VK_SHOT_LAYOUT_SCALE");
+            gApp.UiScale = lowered.isEmpty() ? shot.scale : lowered.toFloat();
             const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> makers[] = {
                 {"CloseWgt", [] { return std::make_unique<CloseWgt>(); }},
                 {"ConfarmetionClass", [] {

@@ -34,6 +34,12 @@ std::unique_ptr<QWidget> Make(const QString& name) {
     return std::make_unique<SmallMessageDlg>();
 }
 
+// Applies the layout of `w`, one of the family, again.
+template <typename... Dialogs>
+void Relayout(QWidget* w) {
+    (void)std::initializer_list<int>{(dynamic_cast<Dialogs*>(w) ? (static_cast<Dialogs*>(w)->ApplyLayout(), 0) : 0)...};
+}
+
 QRect Geo(QWidget* w, const char* child) { return w->findChild<QWidget*>(child)->geometry(); }
 }  // namespace
 
@@ -135,6 +141,11 @@ private slots:
         gApp.UiScale = scale;
         SetLanguage(Lang(lang));
         auto w = Make(name);
+        // The table itself: without texts nothing is fitted (this program's English texts may not
+        // fit another language's boxes, where the texts fit in the language's own).
+        for (QLabel* label : w->findChildren<QLabel*>()) label->clear();
+        Relayout<CloseWgt, ConfarmetionClass, ScanSwitchClass, InfoDialogClass, CloneWarning, DestinitionWarning,
+                 SelfTestNotSupported, ShutDownWarning, SmartWarning, SmallMessageDlg>(w.get());
         QCOMPARE(w->findChild<QWidget*>(child)->geometry(), expected);
     }
 
