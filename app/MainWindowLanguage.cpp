@@ -7,12 +7,16 @@
 #include "app/TrayMonitorControl.h"
 #include "disk/SmartReport.h"
 #include "tools/ScanDisk.h"
+#include "ui/DialogStyle.h"
 #include "ui/MyButton.h"
+#include "ui/UiScale.h"
 #include "views/Verdict.h"
 #include "views/ViewState.h"
 
 #include <QAction>
 #include <QEvent>
+
+#include <vector>
 
 namespace {
 
@@ -52,12 +56,16 @@ void MainWindow::changeEvent(QEvent* event) {
 
         // The font follows the language; the buttons and their column keep the widths of the start.
         const QFont navigationFont(QStringLiteral("Segoe UI"), gApp.UiLanguage.Japanese ? 12 : 13);
+        std::vector<QPushButton*> column;
         for (const NavigationButton& nav : kNavigation) {
             MyButton* button = this->*nav.member;
             button->setText(tr(nav.text));
             button->setFont(navigationFont);
             button->setToolTip(tr(nav.tooltip));
+            column.push_back(button);
         }
+        // The new captions stay whole inside the fixed pictures, as at the start.
+        if (!CurrentImageTier().isEmpty()) DialogStyle::FitButtonFonts(column);
         m_pHelpButton->setToolTip(tr("View Varnel Kestrix help document"));
 
         m_pSettingsAction->setText(tr("Settings"));

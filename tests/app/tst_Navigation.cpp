@@ -6,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "platform/SettingsFile.h"
 #include "tests/support/FontScale.h"
+#include "tests/support/LanguageSlots.h"
 #include "tests/support/MachineFixture.h"
 #include "tests/support/ProgramLanguage.h"
 #include "tests/support/TrayStub.h"
@@ -24,6 +25,7 @@
 #include "views/SmartStatus.h"
 #include "views/ViewState.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,6 +170,14 @@ private slots:
 
     // Each page button's caption stands whole inside its fixed picture, the five in one font, for
     // the layout scales these fonts may meet (run again with the fonts at 144 DPI).
+    // Every page caption whole inside its button, all five in one font.
+    static void CaptionsWhole(MainWindow& w) {
+        for (int page = 0; page < 5; ++page) {
+            const MyButton* button = Button(w, page);
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
+            QCOMPARE(button->font().pointSize(), Button(w, 0)->font().pointSize());
+        }
+    }
     void captionsFit_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<float>("scale");
@@ -186,11 +196,21 @@ private slots:
         auto w = Build(scale);
         SetUiLanguage(LanguageEnglish);
         QVERIFY(w);
-        for (int page = 0; page < 5; ++page) {
-            const MyButton* button = Button(*w, page);
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width(), qPrintable(button->text()));
-            QCOMPARE(button->font().pointSize(), Button(*w, 0)->font().pointSize());
-        }
+        CaptionsWhole(*w);
+
+        // The same captions reached by a switch at run time, from a window started in English (whose
+        // font substitution stays).
+        SubstituteInterfaceFonts(LanguageEnglish);
+        auto switched = Build(scale);
+        QVERIFY(switched);
+        MainWindow* window = switched.get();
+        const auto english = qScopeGuard([window] {
+            ChooseLanguage(window->m_pSettings, LanguageEnglish);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        });
+        QVERIFY(ChooseLanguage(switched->m_pSettings, language));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        CaptionsWhole(*switched);
     }
 
     // A press selects, restyles and shows its page; its release lets the other buttons go.
