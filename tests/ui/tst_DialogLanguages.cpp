@@ -229,6 +229,24 @@ private slots:
         w->hide();
     }
 
+    // The open panel given new lines (a clone's stop, then its ending) fits them when shown again.
+    void openPanelFitsNewLines() {
+        Switch(LanguageGerman);
+        SubstituteInterfaceFonts(LanguageGerman);
+        const std::unique_ptr<QWidget> ending = CloneEndingInfo();
+        InfoDialogClass panel;
+        panel.label->setText(QStringLiteral("1"));
+        panel.label_2->setText(QStringLiteral("2"));
+        panel.show();
+        for (QLabel* line : {panel.label, panel.label_2})
+            line->setText(ending->findChild<QLabel*>(line->objectName())->text());
+        panel.show();
+        const QRect text = TextArea(panel.label_2);
+        QVERIFY(panel.label_2->contentsRect().translated(panel.label_2->mapTo(&panel, QPoint())).contains(text));
+        QVERIFY(text.bottom() < panel.OkButton->mapTo(&panel, QPoint()).y());
+        panel.hide();
+    }
+
     // The gauge keeps its unscaled 210 pixels: its centre text, the longest one at 100 %, stays
     // inside the inner disc in every language, at 14 points wherever they fit.
     void gaugeTextFits_data() {
