@@ -94,7 +94,6 @@ void MainWindow::OnCloningStart() {
         panel->HeaderLabel->setText(message.header);
         panel->label->setText(message.line1);
         panel->label_2->setText(message.line2);
-        page->FitSecondLine();
         panel->show();
         return;
     }

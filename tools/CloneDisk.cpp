@@ -388,7 +388,6 @@ void CloneDisk::OnCloningFailed(int problem) {
     m_pInfoDialog->HeaderLabel->setText(tr("Cloning Failed"));
     m_pInfoDialog->label->setText(message.line1);
     m_pInfoDialog->label_2->setText(message.line2);
-    FitSecondLine();
     m_pInfoDialog->show();
 }
 
@@ -416,23 +415,11 @@ void CloneDisk::OnDriveCloneFinish() {
         m_pInfoDialog->label_2->setText(m_ZeroedSectors > 0 ? ZeroedSectorsText(m_ZeroedSectors)
                                                             : tr("Disk cloning process completed successfully."));
     }
-    FitSecondLine();
     m_pInfoDialog->show();
     emit OnCloneFinish();
 }
 
-void CloneDisk::FitSecondLine() {
-    QLabel* line = m_pInfoDialog->label_2;
-    const int need = line->heightForWidth(line->width());
-    if (need <= line->height()) return;
-    // Upwards into the first line's empty margin, never under the OK button.
-    const int bottom = m_pInfoDialog->OkButton->y() - Scaled(2);
-    line->setFixedHeight(need);
-    line->move(line->x(), qMin(line->y(), bottom - need));
-}
-
 void CloneDisk::OnOk() {
-    m_pInfoDialog->ApplyLayout();   // the panel's own geometry for the next message
     TimeLabel->clear();
     if (OperationRunning) return;
     for (QWidget* shown : std::initializer_list<QWidget*>{

@@ -30,8 +30,6 @@ public:
     void UpdateSourceDetails();
     // Rebuilds the target list with every disk but `sourceId`.
     void FillDestinationList(int sourceId);
-    // Gives the result panel's second line the height its text needs, above the OK button.
-    void FitSecondLine();
 
     // The worker's wait after the preparation of the target; tests shorten it before building a page.
     static unsigned long WorkerSettleMs;

@@ -9,7 +9,9 @@ class InfoDialogClass : public OffsetDragWindow<QWidget>, public Ui::InfoDialog 
     Q_OBJECT
 public:
     explicit InfoDialogClass(QWidget* parent = nullptr);
+    // The table's geometry for the current language, the two lines flowed above OK.
     void ApplyLayout();
+    void setVisible(bool visible) override;
 
 public slots:
     void OnOk();

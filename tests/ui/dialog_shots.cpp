@@ -70,6 +70,15 @@ int main(int argc, char** argv) {
                      p->label_2->setText(QCoreApplication::translate("MainWindow", "Please halt the clone process to exit."));
                      return std::unique_ptr<QWidget>(std::move(p));
                  }},
+                {"InfoDialogClass_Ending", [] {
+                     // The Clone Disk page's ending after unreadable sectors were written as zeros.
+                     auto p = std::make_unique<InfoDialogClass>();
+                     p->HeaderLabel->setText(QCoreApplication::translate("CloneDisk", "Clone Disk"));
+                     p->label->setText(QCoreApplication::translate("CloneDisk", "Disk Cloning complete."));
+                     p->label_2->setText(QCoreApplication::translate(
+                         "ThreadDriveClone", "Disk cloning finished: %1 unreadable sectors were written as zeros.").arg(524288));
+                     return std::unique_ptr<QWidget>(std::move(p));
+                 }},
                 {"CloneWarning", [] {
                      auto p = std::make_unique<CloneWarning>();
                      p->SourceNameLbl->setText(QStringLiteral("Source: Torvane HD2000"));

@@ -2,6 +2,9 @@
 #include "UiTestSupport.h"
 #include "../support/FontScale.h"
 
+#include "app/ExitRules.h"
+#include "tools/CloneCheck.h"
+#include "tools/ScanResult.h"
 #include "ui/CloneWarning.h"
 #include "ui/CloseWgt.h"
 #include "ui/ConfarmetionClass.h"
@@ -18,6 +21,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -57,6 +61,58 @@ std::unique_ptr<QWidget> Make() { return std::make_unique<Dialog>(); }
 template <typename Dialog>
 void Relayout(QWidget* w) { static_cast<Dialog*>(w)->ApplyLayout(); }
 
+// The information panel with a message of its owners.
+std::unique_ptr<QWidget> Info(const QString& header, const QString& line1, const QString& line2) {
+    auto info = std::make_unique<InfoDialogClass>();
+    info->HeaderLabel->setText(header);
+    info->label->setText(line1);
+    info->label_2->setText(line2);
+    return std::unique_ptr<QWidget>(std::move(info));
+}
+
+// The one of `messages` (header, line 1, line 2) with the most characters in its lines.
+std::unique_ptr<QWidget> LongestInfo(const QVector<QStringList>& messages) {
+    const auto length = [](const QStringList& m) { return m[1].size() + m[2].size(); };
+    const QStringList longest =
+        *std::max_element(messages.begin(), messages.end(), [&](const auto& a, const auto& b) { return length(a) < length(b); });
+    return Info(longest[0], longest[1], longest[2]);
+}
+
+std::unique_ptr<QWidget> ScanResultInfo() {
+    QVector<QStringList> messages;
+    const auto tr = [](const char* text) { return *text ? QCoreApplication::translate("ScanDisk", text) : QString(); };
+    for (const ScanResultTexts& t : {ScanResultFor(true, "Pass"), ScanResultFor(false, "Pass"), ScanResultFor(false, "Fail")})
+        messages.append({tr(t.header), tr(t.firstLine), tr(t.secondLine)});
+    return LongestInfo(messages);
+}
+
+std::unique_ptr<QWidget> CloneProblemInfo() {
+    QVector<QStringList> messages;
+    for (int p = int(CloneProblem::NoSource); p <= int(CloneProblem::TargetUnwritable); ++p) {
+        const CloneMessage m = CloneProblemMessage(CloneProblem(p));
+        messages.append({m.header, m.line1, m.line2});
+    }
+    return LongestInfo(messages);
+}
+
+std::unique_ptr<QWidget> CloneEndingInfo() {  // a worn disk's unreadable sectors
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CloneDisk", text); };
+    return LongestInfo({{tr("Clone Disk"), tr("Disk Cloning complete."), ZeroedSectorsText(524288)},
+                        {tr("Clone Disk"), tr("Disk Cloning complete."), tr("Disk cloning process completed successfully.")},
+                        {tr("Clone Disk"), tr("Cloning aborted."), tr("Cloning process aborted by the user.")}});
+}
+
+std::unique_ptr<QWidget> BusyNoticeInfo() {
+    QVector<QStringList> messages;
+    const auto tr = [](const char* text) { return QCoreApplication::translate("MainWindow", text); };
+    for (CloseRequest request : {CloseRequest::SystemClose, CloseRequest::ExitYes})
+        for (HeldPage page : {HeldPage::CloneDisk, HeldPage::ScanDisk}) {
+            const BusyNotice* n = DecideClose(request, page, true, false).notice;
+            messages.append({tr(n->header), tr(n->line), tr(n->advice)});
+        }
+    return LongestInfo(messages);
+}
+
 // The dialogs whose texts are checked, with the texts their owners fill in before showing them.
 const struct {
     const char* name;
@@ -81,6 +137,10 @@ const struct {
     {"SelfTestNotSupported", Make<SelfTestNotSupported>, Relayout<SelfTestNotSupported>},
     {"ShutDownWarning", Make<ShutDownWarning>, Relayout<ShutDownWarning>},
     {"SmartWarning", Make<SmartWarning>, Relayout<SmartWarning>},
+    {"InfoDialogClass scan result", ScanResultInfo, Relayout<InfoDialogClass>},
+    {"InfoDialogClass clone problem", CloneProblemInfo, Relayout<InfoDialogClass>},
+    {"InfoDialogClass clone ending", CloneEndingInfo, Relayout<InfoDialogClass>},
+    {"InfoDialogClass busy notice", BusyNoticeInfo, Relayout<InfoDialogClass>},
 };
 }  // namespace
 
@@ -167,6 +227,24 @@ private slots:
             texts << text;
         }
         w->hide();
+    }
+
+    // The open panel given new lines (a clone's stop, then its ending) fits them when shown again.
+    void openPanelFitsNewLines() {
+        Switch(LanguageGerman);
+        SubstituteInterfaceFonts(LanguageGerman);
+        const std::unique_ptr<QWidget> ending = CloneEndingInfo();
+        InfoDialogClass panel;
+        panel.label->setText(QStringLiteral("1"));
+        panel.label_2->setText(QStringLiteral("2"));
+        panel.show();
+        for (QLabel* line : {panel.label, panel.label_2})
+            line->setText(ending->findChild<QLabel*>(line->objectName())->text());
+        panel.show();
+        const QRect text = TextArea(panel.label_2);
+        QVERIFY(panel.label_2->contentsRect().translated(panel.label_2->mapTo(&panel, QPoint())).contains(text));
+        QVERIFY(text.bottom() < panel.OkButton->mapTo(&panel, QPoint()).y());
+        panel.hide();
     }
 
     // The gauge keeps its unscaled 210 pixels: its centre text, the longest one at 100 %, stays

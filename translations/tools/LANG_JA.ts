@@ -326,7 +326,7 @@
     </message>
     <message>
         <source>Disk cloning finished: %1 unreadable sectors were written as zeros.</source>
-        <translation>ディスクのクローンが終了しました: 読み取れない %1 個のセクターはゼロとして書き込まれました。</translation>
+        <translation>読み取れない %1 個のセクターはゼロで書き込まれました。</translation>
     </message>
 </context>
 </TS>
