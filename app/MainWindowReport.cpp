@@ -46,9 +46,8 @@ report::ReportInput ReportContent() {
     if (in.Nvme) {
         in.Identity = report::NvmeIdentity(NvmeHealthList.First);
         int n = 0;
-        // The unit is read afresh for each row, as the attribute tree does.
         for (const NvmeHealthRecord* r = NvmeHealthList.First; r; r = r->Next)
-            in.Rows << report::NvmeTableRow(n++, *r, TemperatureUnit());
+            in.Rows << report::NvmeTableRow(n++, *r, unit);
     } else {
         in.Identity = report::AtaIdentity(AtaAttributeList.First);
         if (const AtaAttributeRecord* first = AtaAttributeList.First) {
@@ -56,7 +55,7 @@ report::ReportInput ReportContent() {
             in.ExtendedPolling = FixedText(first->ExtendedSelfTestPollingTime);
         }
         for (const AtaAttributeRecord* r = AtaAttributeList.First; r; r = r->Next)
-            in.Rows << report::AtaTableRow(*r, TemperatureUnit());
+            in.Rows << report::AtaTableRow(*r, unit);
     }
     return in;
 }

@@ -41,14 +41,6 @@ QString Utf8Field(const char* field, size_t size) { return QString::fromUtf8(fie
 
 QString CapacityOf(const DriveListNode* node) { return node ? Latin1Field(node->CapacityText, sizeof node->CapacityText) : QString(); }
 
-QString LettersOf(const DriveListNode* node) {
-    if (!node || !node->Disk) return QString();
-    const char16_t* text = node->Disk->LettersText;
-    int n = 0;
-    while (n < int(sizeof node->Disk->LettersText / sizeof(char16_t)) && text[n]) ++n;
-    return QString::fromUtf16(text, n);
-}
-
 // The interface type of an inventory node, "ATA Disk" when it gives none.
 QString InterfaceOf(const DiskInfoNode* info) {
     const QString type = Utf8Field(info->InterfaceType, sizeof info->InterfaceType);
@@ -181,7 +173,7 @@ void MainWindow::OnActivatedDriveCombo(int) {
             page->SerialNunValueLbl->setText(serial.isEmpty() ? Utf8Field(info->Model, sizeof info->Model) : serial);
         }
         const PartitionRowOptions options = PageRowOptions(BitLockerMark(false), gApp.UiLanguage.Korean);
-        ShowPartitionRows(page, BuildPartitionRows(VolumeCaptions(LettersOf(node)), LogicalDiskList, DiskInfoList, options),
+        ShowPartitionRows(page, BuildPartitionRows(VolumeCaptions(DiskLettersText(node)), LogicalDiskList, DiskInfoList, options),
                           {m_PartitionRowFrames, m_PartitionRowItems, m_PartitionRowCount});
     }
 }

@@ -17,6 +17,7 @@
 #include "ui/MyButton.h"
 #include "ui/ReusedDialog.h"
 #include "ui/SelfTestNotSupported.h"
+#include "views/DiskDetails.h"
 #include "views/DiskStatus.h"
 #include "views/SelfTestReaders.h"
 #include "views/ViewState.h"
@@ -52,10 +53,7 @@ bool RunSelfTestTool(const QString& options, const QString& device, const char* 
     const QString path = ReportPath(QLatin1String(name));
     if (path.isEmpty()) return false;
     DeleteReport(path);
-    // The device argument is our own text ("/dev/sdX", " -d sat,12 "): it needs no quoting.
-    const QString line = ShellQuote(SmartctlProgramPath()) + QLatin1Char(' ') + options + QLatin1Char(' ') + device +
-                         QStringLiteral(" >> ") + ShellQuote(path);
-    RunSilent(line.toUtf8().constData(), "");
+    RunSilent(SmartctlCommandLine(device, path, options).toUtf8().constData(), "");
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     if (text) *text = QString::fromUtf8(file.readAll());
@@ -77,7 +75,7 @@ void MainWindow::DetailsforSelftest() {
     const int itemData = DriveCombobox->itemData(row, Qt::UserRole).toInt();
     SelectDriveByRow(row);
 
-    const DiskInfoNode* node = itemData >= 128 ? FindDiskInfo(DiskInfoList, itemData - 128) : nullptr;
+    const DiskInfoNode* node = FindDiskInfo(itemData);
     QString interfaceType;
     if (node) {
         SelfTestModel = FixedText(node->SmartModel);

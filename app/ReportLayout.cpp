@@ -222,8 +222,6 @@ void AddFirstBody(Page& page, const ReportInput& in) {
 
 }  // namespace
 
-QString FahrenheitText(const QString& celsius, const QString& unit) { return TreeTemperatureText(celsius, unit); }
-
 ColouredText HealthWord(int percent) {
     return percent >= 40 ? ColouredText{Tr(QT_TRANSLATE_NOOP("MainWindow", "Good")), Qt::darkGreen} : ColouredText{Tr(QT_TRANSLATE_NOOP("MainWindow", "Bad")), Qt::red};
 }
@@ -245,7 +243,7 @@ TableRow AtaTableRow(const AtaAttributeRecord& record, const QString& unit) {
     const QString reported = FixedText(record.AttributeName);
     const QString raw = FixedText(record.RawValue);
     const bool temperature = record.Id == kTemperatureId;
-    auto number = [&](const QString& text) { return temperature ? FahrenheitText(text, unit) : text; };
+    auto number = [&](const QString& text) { return temperature ? TreeTemperatureText(text, unit) : text; };
     const bool ok = AttributeOk(record.Id, record.Value, record.Threshold, raw);
 
     TableRow row;
@@ -267,7 +265,7 @@ TableRow AtaTableRow(const AtaAttributeRecord& record, const QString& unit) {
 TableRow NvmeTableRow(int number, const NvmeHealthRecord& record, const QString& unit) {
     const QString name = FixedText(record.Name);
     QString value = FixedText(record.Value).remove(QLatin1String("Celsius")).trimmed();
-    if (name.contains(QLatin1String("Temperature"))) value = FahrenheitText(value, unit);
+    if (name.contains(QLatin1String("Temperature"))) value = TreeTemperatureText(value, unit);
     TableRow row;
     row.Cells << QString::number(number) << NvmeDisplayName(name) << value;
     row.Colours = {Qt::black, Qt::black, Qt::black};

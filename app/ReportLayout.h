@@ -19,10 +19,6 @@ namespace report {
 // The bottom rule: no table row reaches below it.
 constexpr int kBottomRuleY = 13150;
 
-// A Celsius text as the report shows it in "F": read as a decimal int (0 when it does not parse),
-// c * 9 / 5 + 32 in int arithmetic; unchanged for any other unit.
-QString FahrenheitText(const QString& celsius, const QString& unit);
-
 // A word and its pen: Qt::black, Qt::red or Qt::darkGreen.
 struct ColouredText {
     QString Text;

@@ -42,9 +42,9 @@ QString SmartctlProgramPath() {
     return platform::ProgramDir() + QLatin1Char('/') + platform::ExecutableName(QStringLiteral("smartctl64Bit"));
 }
 
-QString SmartctlCommandLine(const QString& deviceArgument, const QString& reportPath) {
+QString SmartctlCommandLine(const QString& deviceArgument, const QString& reportPath, const QString& options) {
     // The device argument is our own text ("/dev/sdX", " -d sat,12 "): it needs no quoting.
-    return ShellQuote(SmartctlProgramPath()) + QStringLiteral(" -a ") + deviceArgument +
+    return ShellQuote(SmartctlProgramPath()) + QLatin1Char(' ') + options + QLatin1Char(' ') + deviceArgument +
            QStringLiteral(" >> ") + ShellQuote(reportPath);
 }
 

@@ -20,7 +20,8 @@ QString SmartctlProgramPath();
 
 // The whole command line for RunSilent: program " -a " device argument " >> " report path,
 // with the program and the report path quoted for the shell.
-QString SmartctlCommandLine(const QString& deviceArgument, const QString& reportPath);
+QString SmartctlCommandLine(const QString& deviceArgument, const QString& reportPath,
+                            const QString& options = QStringLiteral("-a"));
 
 // The report of the S.M.A.R.T. worker: "SMART.txt" in a private sub-folder of the temporary
 // folder that no other run writes, so that the temperature timer's and the refresh's runs never

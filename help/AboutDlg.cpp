@@ -3,17 +3,16 @@
 #include "app/GlobalApp.h"
 #include "help/AboutTexts.h"
 #include "help/TitleBand.h"
+#include "platform/Documents.h"
 #include "platform/SettingsFile.h"
 #include "ui/DialogStyle.h"
 #include "ui/Languages.h"
 #include "ui/UiScale.h"
 
-#include <QDesktopServices>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMessageBox>
-#include <QUrl>
 
 using namespace layout;
 
@@ -127,11 +126,7 @@ void AboutDlg::ApplyDialogStyle() {
         palette.setColor(QPalette::Base, QColor(253, 253, 253));
         w->setPalette(palette);
     }
-    QPalette border = MainFrame->palette();
-    border.setColor(QPalette::Active, QPalette::WindowText, QColor(150, 150, 150));
-    border.setColor(QPalette::Inactive, QPalette::WindowText, QColor(150, 150, 150));
-    border.setColor(QPalette::Disabled, QPalette::WindowText, QColor(118, 116, 108));
-    MainFrame->setPalette(border);
+    DialogStyle::GreyBorder(MainFrame, QColor(118, 116, 108));
     QPalette panel = frame->palette();
     panel.setColor(QPalette::Window, QColor(243, 243, 243));
     panel.setColor(QPalette::Base, QColor(243, 243, 243));
@@ -179,7 +174,7 @@ void AboutDlg::OpenLicense() {
         QMessageBox::information(this, tr("Varnel Kestrix"), tr("The licence agreement could not be found:\n%1").arg(path));
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    platform::OpenLocalDocument(path);
 }
 
 void AboutDlg::changeEvent(QEvent* event) {

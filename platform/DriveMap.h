@@ -47,7 +47,7 @@ public:
     // The surface scan's open: read-only and past the page cache, so that reads reach the medium.
     // O_DIRECT on a block device, and on an image file whose file system takes it; elsewhere
     // buffered, with the pages of each read dropped after it. Any offset, size and buffer may be
-    // read; reads aligned to Alignment() go straight to the device.
+    // read; reads aligned to the device's direct-I/O alignment go straight to it.
     static std::unique_ptr<DriveHandle> OpenForScan(const DriveTarget& target);
     // The clone's open of its target, the one deliberate write access besides diskpart's: read and
     // write, past the page cache like the scan's (O_DIRECT where it works, else buffered). Writes are
@@ -83,8 +83,6 @@ public:
     bool Direct() const { return direct_; }
     // The smallest unit the device can read: its logical block size; 512 for an image file.
     size_t BlockSize() const { return blockSize_; }
-    // Offset, length and memory alignment of a read that needs no bounce buffer (1 when buffered).
-    size_t Alignment() const { return align_; }
 
     // The device controls of this handle: the host's or the machine file's, unless a test set one.
     DeviceControlBackend* ControlOverride() const { return control_.get(); }
@@ -106,7 +104,7 @@ private:
     bool dropBehind_ = false;   // buffered scan read: drop the pages it brought in
     bool flushEachWrite_ = true; // a block device's writes are flushed one by one, but the clone's
     size_t blockSize_ = 512;
-    size_t align_ = 1;
+    size_t align_ = 1;  // offset, length and memory alignment of a read needing no bounce buffer (1 when buffered)
     DriveTarget target_;
     quint64 size_ = 0;
     std::shared_ptr<DeviceControlBackend> control_;

@@ -1,7 +1,6 @@
 #pragma once
 // The settings key of the Windows design, kept as one INI file per key.
 #include <QMap>
-#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -54,8 +53,6 @@ public:
     void SetAbsentValues(const QMap<QString, QString>& values);
     // False once a write could not be made.
     bool WritesSucceeded() const { return m_writesOk; }
-    // The same as the framework's status, for callers of the former interface.
-    QSettings::Status status() const { return m_writesOk ? QSettings::NoError : QSettings::AccessError; }
 
     // The read conversions of the key: an absent value is empty, 0 or false.
     QString ReadText(const QString& name) const;

@@ -11,6 +11,7 @@
 #include "disk/DiskInfo.h"
 #include "disk/DriveList.h"
 #include "disk/SmartReport.h"
+#include "disk/ToolReport.h"
 #include "tools/CloneCheck.h"
 #include "tools/ScanState.h"
 #include "tools/ScanTimes.h"
@@ -75,8 +76,6 @@ QString ListStyle(const QString& tier) {
            QStringLiteral("QComboBox QAbstractItemView { background: white; selection-background-color: #616161; }"
                           "QComboBox { border: 1px solid #e0d0e0;}");
 }
-
-QString Field(const char* text, size_t size) { return QString::fromUtf8(text, int(qstrnlen(text, size))); }
 
 const DiskInfoNode* InventoryEntry(int itemId) {
     if (!itemId) return nullptr;
@@ -253,10 +252,10 @@ void CloneDisk::InitCloneWorker() {
 void CloneDisk::SetDetailLines(int itemId, QLabel* serial, QLabel* model, QLabel* firmware) {
     const DiskInfoNode* entry = InventoryEntry(itemId);
     // Without an inventory entry nothing is known: no line may keep another disk's values.
-    const QString smartSerial = entry ? Field(entry->SmartSerial, sizeof entry->SmartSerial) : QString();
-    const QString smartModel = entry ? Field(entry->SmartModel, sizeof entry->SmartModel) : QString();
-    const QString smartFirmware = entry ? Field(entry->SmartFirmware, sizeof entry->SmartFirmware) : QString();
-    serial->setText(tr("Serial: ") + (!smartSerial.isEmpty() || !entry ? smartSerial : Field(entry->Model, sizeof entry->Model)));
+    const QString smartSerial = entry ? FixedText(entry->SmartSerial) : QString();
+    const QString smartModel = entry ? FixedText(entry->SmartModel) : QString();
+    const QString smartFirmware = entry ? FixedText(entry->SmartFirmware) : QString();
+    serial->setText(tr("Serial: ") + (!smartSerial.isEmpty() || !entry ? smartSerial : FixedText(entry->Model)));
     model->setText(tr("Model Number\t: ") + (smartModel.isEmpty() ? tr("Not Available") : smartModel));
     firmware->setText(tr("Firmware Revision : ") + (smartFirmware.isEmpty() ? tr("Not Available") : smartFirmware));
 }
@@ -305,8 +304,8 @@ void CloneDisk::FillDestinationList(int sourceId) {
         if ((!fixed && node->Kind != RemovableDisk) || !node->Disk) continue;
         const int n = int(node->DriveItemId) - kDiskItemBase;
         const AtaIdentifyRecord* identify = node->Disk->Identify.get();
-        const QString ataModel = identify ? Field(identify->Model, sizeof identify->Model) : QString();
-        const QString ataSerial = identify ? Field(identify->Serial, sizeof identify->Serial) : QString();
+        const QString ataModel = identify ? FixedText(identify->Model) : QString();
+        const QString ataSerial = identify ? FixedText(identify->Serial) : QString();
         const QString name = fixed ? ataModel + QStringLiteral(" (") + ataSerial + QLatin1Char(')') : QStringLiteral("Removable Drive");
         const int units = qMin(name.size(), int(sizeof node->DisplayName / sizeof(char16_t)));
         std::fill(std::begin(node->DisplayName), std::end(node->DisplayName), u'\0');
@@ -320,11 +319,11 @@ void CloneDisk::FillDestinationList(int sourceId) {
         if (entry) {
             data = node->DriveItemId;
             if (fixed) {
-                text = Field(entry->SmartModel, sizeof entry->SmartModel);
+                text = FixedText(entry->SmartModel);
                 if (text.isEmpty()) text = ataModel;
                 if (text.isEmpty()) text = ataSerial;
             } else {
-                text = Field(entry->Model, sizeof entry->Model);
+                text = FixedText(entry->Model);
             }
             if (text.isEmpty()) text = tr("Disk Drive ") + QString::number(n);
         }
@@ -361,8 +360,8 @@ void CloneDisk::OnActivatedDestinationComboBox(int) {
     SetDetailLines(id, TargetSLbl, TargetModelLbl, TargetFrmLbl);
     const AtaIdentifyRecord* identify = disk->Disk->Identify.get();
     if (disk->Kind == FixedDisk && identify && identify->Serial[0]) {
-        TargetSLbl->setText(tr("Serial: ") + Field(identify->Serial, sizeof identify->Serial));
-        TargetFrmLbl->setText(tr("Firmware Revision : ") + Field(identify->Firmware, sizeof identify->Firmware));
+        TargetSLbl->setText(tr("Serial: ") + FixedText(identify->Serial));
+        TargetFrmLbl->setText(tr("Firmware Revision : ") + FixedText(identify->Firmware));
     } else if (disk->Kind == RemovableDisk) {
         TargetFrmLbl->setText(tr("Firmware Revision : ") + tr("Not Available"));
     }

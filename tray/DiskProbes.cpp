@@ -13,6 +13,7 @@
 #include "disk/WmiQuery.h"
 #include "platform/SettingsFile.h"
 #include "tray/TrayReport.h"
+#include "tray/TrayStart.h"
 
 #include <QDebug>
 
@@ -75,7 +76,7 @@ int PerformancePercent(const QString& reportPath) {
 }
 
 void RunSmartctlInto(const QString& device, const QString& reportPath) {
-    LaunchSource = LaunchArgument == QLatin1String("Schedular") ? LaunchArgument : QString();
+    LaunchSource = TaskNameFor(LaunchArgument);
     if (!LaunchSource.isEmpty()) {
         const platform::SettingsKey key(gApp.SettingsKeyPath);
         gApp.SmartctlTempPath = key.ReadText(QStringLiteral("SmartctlFolderPath"));
